@@ -1,0 +1,40 @@
+# Front door to the CMake build. `make run` starts tolvari in this terminal;
+# `make test` sets the machine up, builds and runs every test.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CONFIGURE = cmake -S . -G Ninja -Wno-dev
+
+BUILD_PACKAGES = cmake ninja-build g++ pkg-config
+TEST_PACKAGES = libgtest-dev libvterm-dev
+BENCH_PACKAGES = libbenchmark-dev libncurses-dev libvterm-dev
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+
+.PHONY: run build test test-debug test-sanitize bench fuzz format clean
+
+run: build
+	@$(BUILD)/release/bin/tolvari
+
+build:
+	@scripts/ensure-packages $(BUILD_PACKAGES)
+	@$(CONFIGURE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DTOLVARI_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD)/release
+
+test: test-debug test-sanitize
+
+test-debug:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	$(CONFIGURE) -B $(BUILD)/debug -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON
+	cmake --build $(BUILD)/debug
+	ctest --test-dir $(BUILD)/debug --output-on-failure -j $(JOBS)
+
+test-sanitize:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	$(CONFIGURE) -B $(BUILD)/sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DTOLVARI_SANITIZE=ON
+	cmake --build $(BUILD)/sanitize
+	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD)

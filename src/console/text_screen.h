@@ -1,0 +1,74 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "console/attribute.h"
+
+namespace tolvari {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenColumns = 80;
+
+struct Cell {
+  std::uint8_t code = ' ';
+  Attribute attribute = kDefaultAttribute;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// What the screen shows: its cells and its cursor. Plain data with a fixed
+// layout, so that two programs can keep one screen between them.
+struct ScreenCells {
+  std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells{};
+  std::int16_t cursorRow = 0;
+  std::int16_t cursorColumn = 0;
+};
+
+// The 25 x 80 character screen with its cursor and the current attribute.
+// It knows nothing of terminals: it only holds what a screen would show.
+class TextScreen {
+ public:
+  // A screen of its own, blank light grey on black, cursor at the top left.
+  TextScreen();
+  // A screen kept in cells that someone else owns (and may share).
+  explicit TextScreen(ScreenCells& cells);
+  TextScreen(const TextScreen&) = delete;
+  TextScreen& operator=(const TextScreen&) = delete;
+  TextScreen(TextScreen&&) = default;
+
+  void moveCursor(int row, int column);
+  // current attribute := (background AND 15) x 16 + (foreground AND 15)
+  void setColor(int foreground, int background);
+  // Every cell becomes a space in light grey on black; cursor to 0,0; the
+  // current attribute is kept.
+  void clearScreen();
+  // Writes each character in the current attribute, wrapping at column 80
+  // and scrolling once the last cell of row 24 has been written.
+  void writeString(std::string_view text);
+  // Cursor to column 0 of the next row, scrolling on row 24.
+  void newLine();
+  // Puts one character at the cursor keeping the cell's attribute, and
+  // advances as writeString does (the echo of typed characters).
+  void echo(std::uint8_t code);
+  // Puts a space at the cell before the cursor, keeping its attribute, and
+  // moves the cursor there (the echo of Backspace).
+  void eraseBack();
+
+  const Cell& cell(int row, int column) const { return cells_->cells[row][column]; }
+  int cursorRow() const { return cells_->cursorRow; }
+  int cursorColumn() const { return cells_->cursorColumn; }
+  Attribute attribute() const { return attribute_; }
+  const ScreenCells& contents() const { return *cells_; }
+
+ private:
+  void advance();
+  void scroll();
+
+  std::unique_ptr<ScreenCells> owned_;
+  ScreenCells* cells_;
+  Attribute attribute_ = kDefaultAttribute;
+};
+
+}  // namespace tolvari
