@@ -1,0 +1,63 @@
+#include "platform/program_main.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "platform/child_program.h"
+#include "platform/interruption.h"
+#include "platform/shared_screen.h"
+#include "platform/signals.h"
+#include "platform/terminal.h"
+#include "platform/terminal_session.h"
+
+namespace tolvari::platform {
+
+namespace {
+
+const char* environmentOr(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : fallback;
+}
+
+}  // namespace
+
+int runOnTerminal(const char* programName, ScreenSharing sharing,
+                  const std::function<int(Console&, ProgramRunner&)>& body) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
+    return 1;
+  }
+  std::setlocale(LC_CTYPE, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const TerminalTraits traits = traitsFor(environmentOr("TERM", ""), environmentOr("COLORTERM", ""), utf8);
+
+  int status = 0;
+  int endingSignal = 0;
+  try {
+    std::unique_ptr<SharedScreen> shared =
+        sharing == ScreenSharing::kOffer ? SharedScreen::create() : SharedScreen::attach();
+    const bool joined = sharing == ScreenSharing::kJoin && shared != nullptr;
+    auto screen =
+        shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
+    TerminalSession session(!joined);
+    Terminal terminal(*screen, session, traits, programName, joined);
+    ChildProgramRunner children(terminal, shared.get());
+    Console console(*screen, terminal);
+    status = body(console, children);
+    // A program on a shared screen leaves the terminal showing its model.
+    if (joined) terminal.present();
+  } catch (const ProgramInterrupted& interruption) {
+    // The session has put the terminal back by now.
+    endingSignal = interruption.signal;
+  }
+  if (endingSignal != 0) signals::dieBy(endingSignal);
+  return status;
+}
+
+}  // namespace tolvari::platform

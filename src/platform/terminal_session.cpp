@@ -1,0 +1,100 @@
+#include "platform/terminal_session.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/interruption.h"
+#include "platform/signals.h"
+
+namespace tolvari::platform {
+
+namespace {
+
+constexpr std::string_view kEnterOwnScreen = "\x1b[?1049h\x1b[?25h";
+constexpr std::string_view kLeaveOwnScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
+
+// Best effort, for the way out: the terminal may already be gone.
+void writeQuietly(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+void writeToTerminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
+      if (signals::terminationPending()) throw ProgramInterrupted{signals::take()};
+      if (errno == EAGAIN) {
+        pollfd out{STDOUT_FILENO, POLLOUT, 0};
+        poll(&out, 1, -1);
+      }
+      continue;
+    }
+    throw ProgramInterrupted{SIGHUP};  // the terminal is gone
+  }
+}
+
+TerminalSession::TerminalSession(bool ownScreen) : ownScreen_(ownScreen) {
+  signals::install();
+  if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
+    haveSettings_ = true;
+    raw_ = saved_;
+    // Keys arrive one by one and unchanged: no line editing, no echo, no
+    // CR-to-LF translation, no flow control (Ctrl-S and Ctrl-Q are keys),
+    // no Ctrl-V quoting. ISIG stays on: Ctrl-C, Ctrl-Z and Ctrl-\ are signals.
+    raw_.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP | INPCK | BRKINT);
+    raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+    raw_.c_lflag |= ISIG;
+    // Output is sent as it is: a line feed moves down and nothing else.
+    raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw_.c_cflag |= CS8;
+    raw_.c_cc[VMIN] = 1;
+    raw_.c_cc[VTIME] = 0;
+  }
+  const std::string_view leave = ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen;
+  signals::setCrashRestore(leave.data(), static_cast<unsigned>(leave.size()),
+                           haveSettings_ ? &saved_ : nullptr);
+  resume();
+}
+
+TerminalSession::~TerminalSession() { restore(); }
+
+void TerminalSession::applyRawMode() {
+  if (haveSettings_) tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
+}
+
+void TerminalSession::resume() {
+  applyRawMode();
+  if (ownScreen_) writeQuietly(kEnterOwnScreen);
+}
+
+void TerminalSession::restore() {
+  writeQuietly(ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen);
+  // Keys typed for this program do not spill into the shell.
+  if (haveSettings_) tcsetattr(STDIN_FILENO, ownScreen_ ? TCSAFLUSH : TCSADRAIN, &saved_);
+}
+
+void TerminalSession::suspend() {
+  if (ownScreen_) restore();
+  // Stop as Ctrl-Z would have stopped us; the handler is back on continue.
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  signals::install();
+}
+
+}  // namespace tolvari::platform
