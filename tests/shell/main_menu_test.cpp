@@ -17,7 +17,6 @@ using testing::mainMenuPicture;
 using testing::ScreenPicture;
 
 constexpr Attribute kFrame = makeAttribute(kMagenta, kLightGrey);
-constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
 
 TEST(TitleScreen, FrameBannerAndTextsInTheirColours) {
   HeadlessTolvari title;
