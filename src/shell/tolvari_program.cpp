@@ -1,5 +1,6 @@
 #include "shell/tolvari_program.h"
 
+#include "roman/roman_converter.h"
 #include "shell/drill_lookup.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
@@ -12,6 +13,8 @@ Destination runScreen(Destination screen, Console& console, ProgramRunner& runne
       return mainMenu(console);
     case Destination::kDrillLookup:
       return runDrillLookup(runner);
+    case Destination::kRomanNumerals:
+      return romanConverter(console);
     case Destination::kQuit:
       return Destination::kQuit;
     default:

@@ -1,0 +1,166 @@
+#include "roman/roman_converter.h"
+
+#include <array>
+#include <string_view>
+
+#include "console/cp437.h"
+#include "numbers/error_flag.h"
+#include "roman/roman_numerals.h"
+#include "shell/entry_area.h"
+
+namespace tolvari {
+
+namespace {
+
+// The states of the Roman screen. Each state's step returns the next one, so
+// the conversions and the error box go back to the menu without calling it.
+enum class RomanState { kMenu, kRomanToArabic, kArabicToRoman, kErrorBox, kLeave };
+
+// One painted line of the menu: spaces, a text, spaces. The spaces are part of
+// the line: they cover what the main menu left in those cells.
+struct MenuLine {
+  int row;
+  int column;
+  int spacesBefore;
+  std::string_view text;
+  int spacesAfter;
+};
+
+constexpr int lengthOf(const MenuLine& line) {
+  return line.spacesBefore + static_cast<int>(line.text.size()) + line.spacesAfter;
+}
+
+constexpr std::array kNoteBox = {
+    "┌──────────────────────────────────────────────────────────────┐"_cp437,
+    "│ This function is designed primarily to decipher those odd    │"_cp437,
+    "│ numbers you find in the front of books, so - any Roman no.'s │"_cp437,
+    "│ longer than 20 places or any Arabic(standard) number larger  │"_cp437,
+    "│ than 10000 will generate and error message and return you to │"_cp437,
+    "│ this menu.  Valid numerals = 'MDCLXVI'                       │"_cp437,
+    "└──────────────────────────────────────────────────────────────┘"_cp437,
+};
+
+constexpr std::array<MenuLine, 14> kMenuLines = {{
+    {2, 15, 0, "Roman Numerals To Arabic Numbers Conversions Menu", 0},
+    {6, 5, 67, "", 0},
+    {7, 5, 1, kNoteBox[0], 1},
+    {8, 5, 1, kNoteBox[1], 2},
+    {9, 5, 1, kNoteBox[2], 4},
+    {10, 5, 1, kNoteBox[3], 1},
+    {11, 5, 1, kNoteBox[4], 3},
+    {12, 5, 1, kNoteBox[5], 4},
+    {13, 5, 1, kNoteBox[6], 5},
+    {14, 5, 25, "1.Roman - Arabic", 29},
+    {15, 5, 25, "2.Arabic - Roman", 24},
+    {16, 5, 66, "", 0},
+    {17, 5, 64, "", 0},
+    {19, 23, 0, "Number of choice or (M)Main Menu", 0},
+}};
+
+// How far each line reaches decides what of the main menu stays visible.
+constexpr std::array<int, 14> kMenuLineLengths = {49, 67, 66, 67, 69, 66, 68, 69, 70, 70, 65, 66, 64, 32};
+static_assert([] {
+  for (std::size_t i = 0; i < kMenuLines.size(); ++i) {
+    if (lengthOf(kMenuLines[i]) != kMenuLineLengths[i]) return false;
+  }
+  return true;
+}());
+
+constexpr int kErrorBoxRow = 11;
+constexpr int kErrorBoxColumn = 20;
+constexpr std::array kErrorBox = {
+    "┌──────────────────────────────────┐"_cp437, "│ You used more than 20 Roman      │"_cp437,
+    "│ numerals or entered an invalid   │"_cp437, "│ character-valid='MDCLXVI' or a   │"_cp437,
+    "│ number greater than 10000.       │"_cp437, "│      <any key to continue>       │"_cp437,
+    "└──────────────────────────────────┘"_cp437,
+};
+static_assert(kErrorBox[0].view().size() == 36);
+
+// Row 21: the entry is typed after its prompt, the result written over the
+// rest of the row from column 40.
+constexpr int kEntryRow = 21;
+constexpr int kPromptColumn = 5;
+constexpr int kEntryColumn = 21;
+constexpr int kResultColumn = 40;
+
+RomanState readMenuChoice(Console& console) {
+  console.setColor(kYellow, kLightGrey);
+  for (const MenuLine& line : kMenuLines) {
+    console.moveCursor(line.row, line.column);
+    console.writeString(Text(static_cast<std::size_t>(line.spacesBefore), ' '));
+    console.writeString(line.text);
+    console.writeString(Text(static_cast<std::size_t>(line.spacesAfter), ' '));
+  }
+  const Text choice = console.readLine(true);
+  if (choice == "1") return RomanState::kRomanToArabic;
+  if (choice == "2") return RomanState::kArabicToRoman;
+  if (choice == "m" || choice == "M") return RomanState::kLeave;
+  return RomanState::kMenu;
+}
+
+RomanState convertRomanToArabic(Console& console) {
+  clearEntryArea(console);
+  console.moveCursor(kEntryRow, kPromptColumn);
+  console.writeString(" Roman Numerals:");
+  const Text line = console.readLine(false);
+  // Too long is refused on the line as typed, before it is shown upper-cased.
+  if (length(line) > kMaxRomanLength) return RomanState::kErrorBox;
+  console.moveCursor(kEntryRow, kEntryColumn);
+  console.writeString(toUpper(line));
+  const std::optional<std::int16_t> total = romanToArabic(line);
+  if (!total) return RomanState::kErrorBox;
+  console.moveCursor(kEntryRow, kResultColumn);
+  console.writeString(" Arabic Numbers: ");
+  console.writeString(formatInteger(*total));
+  return RomanState::kMenu;
+}
+
+RomanState convertArabicToRoman(Console& console) {
+  clearEntryArea(console);
+  console.moveCursor(kEntryRow, kPromptColumn);
+  console.writeString(" Arabic Numbers:");
+  const std::int16_t n = console.readInteger();
+  if (n > kMaxArabicNumber || errorFlag == 1) return RomanState::kErrorBox;
+  console.moveCursor(kEntryRow, kResultColumn);
+  console.writeString(" Roman Numerals: ");
+  console.writeString(arabicToRoman(n));
+  return RomanState::kMenu;
+}
+
+// Shown over the menu for any refused entry; the refused entry stays on row
+// 21 and the menu's repaint covers the box again.
+RomanState showErrorBox(Console& console) {
+  console.setColor(kLightGrey, kRed);
+  for (std::size_t i = 0; i < kErrorBox.size(); ++i) {
+    console.moveCursor(kErrorBoxRow + static_cast<int>(i), kErrorBoxColumn);
+    console.writeString(kErrorBox[i]);
+  }
+  console.waitForKey();  // any key, extended ones too
+  return RomanState::kMenu;
+}
+
+}  // namespace
+
+Destination romanConverter(Console& console) {
+  RomanState state = RomanState::kMenu;
+  for (;;) {
+    switch (state) {
+      case RomanState::kMenu:
+        state = readMenuChoice(console);
+        break;
+      case RomanState::kRomanToArabic:
+        state = convertRomanToArabic(console);
+        break;
+      case RomanState::kArabicToRoman:
+        state = convertArabicToRoman(console);
+        break;
+      case RomanState::kErrorBox:
+        state = showErrorBox(console);
+        break;
+      case RomanState::kLeave:
+        return Destination::kMainMenu;
+    }
+  }
+}
+
+}  // namespace tolvari

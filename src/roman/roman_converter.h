@@ -1,0 +1,14 @@
+#pragma once
+
+#include "console/console.h"
+#include "shell/destination.h"
+
+namespace tolvari {
+
+// The Roman numeral menu: Roman numerals to an Arabic number (choice "1") and
+// back (choice "2"), each leaving its result on row 21 while the menu is read
+// again. Goes round its menu, its conversions and its error box until the
+// choice is "m" or "M", and then leaves to the main menu.
+Destination romanConverter(Console& console);
+
+}  // namespace tolvari
