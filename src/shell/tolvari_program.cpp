@@ -4,6 +4,8 @@
 #include "shell/drill_lookup.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
+#include "tables/thread_viewer.h"
+#include "tables/wire_gauge_viewer.h"
 
 namespace tolvari {
 
@@ -11,6 +13,10 @@ Destination runScreen(Destination screen, Console& console, ProgramRunner& runne
   switch (screen) {
     case Destination::kMainMenu:
       return mainMenu(console);
+    case Destination::kThreadTable:
+      return viewThreadTable(console);
+    case Destination::kWireGauges:
+      return viewWireGauges(console);
     case Destination::kDrillLookup:
       return runDrillLookup(runner);
     case Destination::kRomanNumerals:

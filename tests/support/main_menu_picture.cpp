@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "console/attribute.h"
 #include "console/cp437.h"
 
 namespace tolvari::testing {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "console/console.h"
+#include "shell/destination.h"
+
+namespace tolvari {
+
+// Shows the wire gauges over the main menu: a seven-line list with a
+// highlight bar that the up and down arrows move, gauge 1 first on every
+// entry; the space bar shows the highlighted gauge's diameters. Returns to
+// the main menu on Enter.
+Destination viewWireGauges(Console& console);
+
+// Writes the six diameters of gauge (numbered from 1) beside the standards'
+// names, in yellow on light grey.
+void showGaugeValues(Console& console, int gauge);
+
+}  // namespace tolvari

@@ -1,0 +1,174 @@
+#include "tables/thread_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+
+#include "console/cp437.h"
+#include "support/headless_tolvari.h"
+#include "support/main_menu_picture.h"
+#include "support/screen_text.h"
+#include "tables/key_sequence.h"
+#include "tables/thread_table.h"
+
+namespace tolvari {
+namespace {
+
+using testing::cellsText;
+using testing::HeadlessTolvari;
+using testing::kDown;
+using testing::kEnter;
+using testing::KeySequence;
+using testing::operator+;
+using testing::kUp;
+using testing::repeat;
+using testing::ScreenPicture;
+using testing::typed;
+
+constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
+constexpr Attribute kBar = makeAttribute(kYellow, kBlue);
+
+// What the window shows: the table row on its first line, the screen row of
+// the bar and the row text under the bar.
+struct Window {
+  int first = 0;
+  int barRow = 0;
+  std::string highlighted;
+  friend bool operator==(const Window&, const Window&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Window& w) {
+    return out << "first row " << w.first << ", bar on screen row " << w.barRow << ", \"" << w.highlighted
+               << '"';
+  }
+};
+
+// Reads the window off the screen, checking on the way that it shows five
+// consecutive rows of the table, one in the bar's colour and the others in
+// yellow on light grey.
+Window readWindow(const TextScreen& screen) {
+  Window w;
+  const std::string top = cellsText(screen, 14, 19, 44);
+  const auto found = std::find(kThreadTable.begin(), kThreadTable.end(), top);
+  if (found == kThreadTable.end()) {
+    ADD_FAILURE() << "not a table row on screen row 14: \"" << top << '"';
+    return w;
+  }
+  w.first = static_cast<int>(found - kThreadTable.begin()) + 1;
+  int bars = 0;
+  for (int line = 0; line < 5; ++line) {
+    const int row = 14 + line;
+    const std::string shown = cellsText(screen, row, 19, 44);
+    EXPECT_EQ(shown, kThreadTable[static_cast<std::size_t>(w.first - 1 + line)]) << "screen row " << row;
+    if (testing::allCellsHave(screen, row, 19, 44, kBar)) {
+      ++bars;
+      w.barRow = row;
+      w.highlighted = shown;
+    } else {
+      EXPECT_TRUE(testing::allCellsHave(screen, row, 19, 44, kText)) << "screen row " << row;
+    }
+  }
+  EXPECT_EQ(bars, 1);
+  return w;
+}
+
+TEST(ThreadViewer, KeysMoveTheBarAndScrollTheWindow) {
+  const struct {
+    const char* what;
+    KeySequence keys;
+    Window expected;
+  } cases[] = {
+      {"entry", {}, {1, 14, "  0-30       .0600       .0438      3/64    "}},
+      {"Up at the top", repeat(kUp, 3), {1, 14, "  0-30       .0600       .0438      3/64    "}},
+      {"one Down", {kDown}, {1, 15, "  1-56       .0730       .0498      No.54   "}},
+      {"two Downs", repeat(kDown, 2), {1, 16, "  1-64       .0730       .0527      No.53   "}},
+      {"the first scroll", repeat(kDown, 3), {2, 16, "  1-72       .0730       .0550      No.52   "}},
+      {"back up to row 3",
+       repeat(kDown, 4) + repeat(kUp, 2),
+       {1, 16, "  1-64       .0730       .0527      No.53   "}},
+      {"row 112", repeat(kDown, 111), {110, 16, "1 IN.-12    1.0000       .8918      59/64   "}},
+      {"row 113", repeat(kDown, 112), {110, 17, "1 IN.-14    1.0000       .9072      15/16   "}},
+      {"row 114", repeat(kDown, 113), {110, 18, "1 IN.-27    1.0000       .9519      31/32   "}},
+      {"Downs past the end", repeat(kDown, 150), {110, 18, "1 IN.-27    1.0000       .9519      31/32   "}},
+      {"one Up after the end",
+       repeat(kDown, 150) + KeySequence{kUp},
+       {110, 17, "1 IN.-14    1.0000       .9072      15/16   "}},
+      {"scrolling back",
+       repeat(kDown, 150) + repeat(kUp, 3),
+       {109, 16, "1 IN.-8     1.0000       .8276       7/8    "}},
+      {"typed capitals",
+       {typed('P'), typed('P'), typed('P')},
+       {2, 16, "  1-72       .0730       .0550      No.52   "}},
+      {"typed capital H",
+       {typed('P'), typed('P'), typed('H')},
+       {1, 15, "  1-56       .0730       .0498      No.54   "}},
+      {"lower case ignored",
+       {kDown, typed('p'), typed('p'), typed('h')},
+       {1, 15, "  1-56       .0730       .0498      No.54   "}},
+      {"Escape and function keys ignored",
+       repeat(kDown, 5) + testing::kUnknownKeys,
+       {4, 16, "  2-64       .0860       .0657      No.50   "}},
+  };
+  for (const auto& c : cases) {
+    HeadlessTolvari app;
+    testing::pressEach(app.keys, c.keys);
+    EXPECT_FALSE(app.runFrom(Destination::kThreadTable).has_value()) << c.what;
+    EXPECT_TRUE(app.keys.exhausted()) << c.what;
+    EXPECT_EQ(readWindow(app.screen), c.expected) << c.what;
+  }
+}
+
+TEST(ThreadViewer, EnterLeavesForTheMainMenu) {
+  for (const KeySequence& before : {KeySequence{}, repeat(kDown, 60), repeat(kDown, 120)}) {
+    HeadlessTolvari app;
+    testing::pressEach(app.keys, before + KeySequence{kEnter});
+    EXPECT_EQ(viewThreadTable(app.console), Destination::kMainMenu);
+    EXPECT_TRUE(app.keys.exhausted());
+  }
+}
+
+// The viewer as it must look right after entry from the main menu.
+ScreenPicture entryPicture(const TextScreen& under) {
+  ScreenPicture p = testing::mainMenuPicture(under);
+  p.write(2, 24, " Basic Thread and Tap drill sizes", kText);
+  p.fill(6, 5, 70, ' ', kText);
+  p.write(7, 5, "  Scroll (up and down arrow keys) to find the proper size drill for   ", kText);
+  p.write(8, 5, " making the right-sized hole for tapping to 75% of threadsize wanted. ", kText);
+  p.fill(9, 5, 70, ' ', kText);
+  p.write(10, 5, "            ┌──────────────────────────────────────────────┐          "_cp437, kText);
+  p.write(11, 5, "            │  Nominal │  Outside   │   Root  │ Tap Drill  │          "_cp437, kText);
+  p.write(12, 5, "  Press     │Threadsize│  Diameter  │Diameter │    size    │          "_cp437, kText);
+  p.write(13, 5, "  Enter     ├──────────────────────────────────────────────┤          "_cp437, kText);
+  p.write(14, 5, "   for      │                                              │          "_cp437, kText);
+  p.write(15, 5, "  Main      │                                              │          "_cp437, kText);
+  p.write(16, 5, "  Menu      │                                              │          "_cp437, kText);
+  p.write(17, 5, "            │                                              │          "_cp437, kText);
+  p.write(18, 5, "            │                                              │          "_cp437, kText);
+  p.write(19, 5, "            └──────────────────────────────────────────────┘          "_cp437, kText);
+  p.write(14, 19, "  0-30       .0600       .0438      3/64    ", kBar);
+  p.write(15, 19, "  1-56       .0730       .0498      No.54   ", kText);
+  p.write(16, 19, "  1-64       .0730       .0527      No.53   ", kText);
+  p.write(17, 19, "  1-72       .0730       .0550      No.52   ", kText);
+  p.write(18, 19, "  2-56       .0860       .0628      No.50   ", kText);
+  return p;
+}
+
+TEST(ThreadViewer, DrawsOverTheMainMenuKeepingItsFrameAndSubtitle) {
+  HeadlessTolvari app;
+  app.keys.line("10");
+  EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
+}
+
+TEST(ThreadViewer, EveryEntryStartsAtRowOne) {
+  HeadlessTolvari app;
+  app.keys.line("10");
+  testing::pressEach(app.keys, repeat(kDown, 50) + KeySequence{kEnter});
+  app.keys.line("10");
+  EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  EXPECT_TRUE(app.keys.exhausted());
+  EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
+}
+
+}  // namespace
+}  // namespace tolvari
