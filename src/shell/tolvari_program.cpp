@@ -1,5 +1,11 @@
 #include "shell/tolvari_program.h"
 
+#include "catalogue/apothecaries_troy_menus.h"
+#include "catalogue/avoirdupois_liquid_dry_menus.h"
+#include "catalogue/metric_menus.h"
+#include "catalogue/standard_math_menu.h"
+#include "catalogue/temperature_menu.h"
+#include "shell/conversion_menu_screen.h"
 #include "shell/drill_lookup.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
@@ -10,6 +16,26 @@ Destination runScreen(Destination screen, Console& console, ProgramRunner& runne
   switch (screen) {
     case Destination::kMainMenu:
       return mainMenu(console);
+    case Destination::kStandardMath:
+      return runConversionMenu(console, kStandardMathMenu);
+    case Destination::kMetric:
+      return runConversionMenu(console, kMetricMathMenu);
+    case Destination::kStandardMetric:
+      return runConversionMenu(console, kStandardMetricMenu);
+    case Destination::kAvoirdupois:
+      return runConversionMenu(console, kAvoirdupoisMenu);
+    case Destination::kLiquidMeasure:
+      return runConversionMenu(console, kLiquidMeasureMenu);
+    case Destination::kDryMeasure:
+      return runConversionMenu(console, kDryMeasureMenu);
+    case Destination::kApothecariesWeight:
+      return runConversionMenu(console, kApothecariesWeightMenu);
+    case Destination::kApothecariesLiquid:
+      return runConversionMenu(console, kApothecariesLiquidMenu);
+    case Destination::kTroyWeight:
+      return runConversionMenu(console, kTroyWeightMenu);
+    case Destination::kTemperature:
+      return runConversionMenu(console, kTemperatureMenu);
     case Destination::kDrillLookup:
       return runDrillLookup(runner);
     case Destination::kQuit:
