@@ -5,6 +5,7 @@
 #include "numbers/error_flag.h"
 #include "shell/title_screen.h"
 #include "support/headless_tolvari.h"
+#include "support/main_menu_picture.h"
 #include "support/screen_text.h"
 
 namespace tolvari {
@@ -12,37 +13,10 @@ namespace {
 
 using testing::cellsText;
 using testing::HeadlessTolvari;
+using testing::mainMenuPicture;
 using testing::ScreenPicture;
 
-constexpr Attribute kFrame = makeAttribute(kMagenta, kLightGrey);
-constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
-
-// The main menu as it must look over rows 0-23, columns 0-78, on top of
-// whatever `under` shows (column 79 and row 24 are the menu's to leave alone).
-ScreenPicture mainMenuPicture(const TextScreen& under) {
-  ScreenPicture p(under);
-  const auto g = "╔═╗║╠╣╚╝"_cp437;
-  const auto line = [&](int row, char left, char fill, char right) {
-    p.write(row, 0, std::string(1, left) + std::string(77, fill) + std::string(1, right), kFrame);
-  };
-  line(0, g.codes[0], g.codes[1], g.codes[2]);
-  for (int r = 1; r < 23; ++r) line(r, g.codes[3], ' ', g.codes[3]);
-  line(5, g.codes[4], g.codes[1], g.codes[5]);
-  line(20, g.codes[4], g.codes[1], g.codes[5]);
-  line(23, g.codes[6], g.codes[1], g.codes[7]);
-  p.write(2, 35, "Main Menu", kText);
-  p.write(4, 5, "Weird, Wild, and Neat stuff you never thought you'd know about numbers", kText);
-  p.write(7, 5, "1.Standard Math                     8.Apothecaries Liquid Measure", kText);
-  p.write(8, 5, "2.Metric                            9.Troy Weight", kText);
-  p.write(9, 5, "3.Standard-Metric conversions      10.Basic Thread & Tap Drill sizes", kText);
-  p.write(10, 5, "4.Aviordupois Weights & Measures   11.Standards for wire gauges", kText);
-  p.write(11, 5, "5.Liquid Measure-standard          12.Decimal & Drill size crossref.", kText);
-  p.write(12, 5, "6.Dry Measure-standard             13.Fahrenheit,Celsius,Kelvin conv.", kText);
-  p.write(13, 5, "7.Apothecaries Weight              14.Roman numerals to standard conv.", kText);
-  p.fill(14, 5, 33, ' ', kText);
-  p.write(15, 23, "Number of choice or (Q) to quit", kText);
-  return p;
-}
+constexpr Attribute kFrame = testing::kMenuFrame;
 
 TEST(TitleScreen, FrameBannerAndTextsInTheirColours) {
   HeadlessTolvari title;
