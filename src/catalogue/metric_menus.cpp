@@ -20,7 +20,7 @@ constexpr std::array<Conversion, 10> kMetricMathRows = {{
 // Most pairs use one factor both ways, multiplying one way and dividing the
 // other; inches to millimetres divides by 0.039, the factor of millimetres to
 // inches. The pairs 21/22, 23/24 and 25/26 have a factor for each direction,
-// and all of 23 to 26 multiply. Item 25 takes two option lines.
+// and all of 23 to 26 multiply.
 constexpr std::array<Conversion, 28> kStandardMetricRows = {{
     {"1", "Inch-Centimetres", "Number of Inchs:", times(2.54_dec), "No. Centimetres: "},
     {"2", "Centimetres-Inchs", "No. Centimetres:", dividedBy(2.54_dec), "Number of Inchs: "},
@@ -46,7 +46,8 @@ constexpr std::array<Conversion, 28> kStandardMetricRows = {{
     {"22", "Litres-Cu.Inch", "  No. of LItres:", times(61.02_dec), "No. of Cu.Inchs: "},
     {"23", "Grammes-Grains", " No. of Grammes:", times(15.43_dec), "  No. of Grains: "},
     {"24", "Grains-Grammes", "  No. of Grains:", times(0.064_dec), " No. of Grammes: "},
-    {"25", "Grams-Ounces Av'dupois", " No. of Grammes:", times(0.04_dec), " No. of Oz. Av.: "},
+    // Item 25's option runs on to the next line with "Av'dupois".
+    {"25", "Grams-Ounces", " No. of Grammes:", times(0.04_dec), " No. of Oz. Av.: "},
     {"26", "Ounces Av'-grams", " No. of Oz. Av.:", times(28.35_dec), " No. of Grammes: "},
     {"27", "Barleycorn-Inch", "No. Barleycorns:", dividedBy(3_dec), "Number of Inchs: "},
     {"28", "Inch-Barleycorn", "   No. of Inchs:", times(3_dec), "No. Barleycorns: "},
