@@ -1,6 +1,12 @@
 #include "shell/tolvari_program.h"
 
+#include "catalogue/apothecaries_troy_menus.h"
+#include "catalogue/avoirdupois_liquid_dry_menus.h"
+#include "catalogue/metric_menus.h"
+#include "catalogue/standard_math_menu.h"
+#include "catalogue/temperature_menu.h"
 #include "roman/roman_converter.h"
+#include "shell/conversion_menu_screen.h"
 #include "shell/drill_lookup.h"
 #include "shell/main_menu.h"
 #include "shell/title_screen.h"
@@ -13,6 +19,26 @@ Destination runScreen(Destination screen, Console& console, ProgramRunner& runne
   switch (screen) {
     case Destination::kMainMenu:
       return mainMenu(console);
+    case Destination::kStandardMath:
+      return runConversionMenu(console, kStandardMathMenu);
+    case Destination::kMetric:
+      return runConversionMenu(console, kMetricMathMenu);
+    case Destination::kStandardMetric:
+      return runConversionMenu(console, kStandardMetricMenu);
+    case Destination::kAvoirdupois:
+      return runConversionMenu(console, kAvoirdupoisMenu);
+    case Destination::kLiquidMeasure:
+      return runConversionMenu(console, kLiquidMeasureMenu);
+    case Destination::kDryMeasure:
+      return runConversionMenu(console, kDryMeasureMenu);
+    case Destination::kApothecariesWeight:
+      return runConversionMenu(console, kApothecariesWeightMenu);
+    case Destination::kApothecariesLiquid:
+      return runConversionMenu(console, kApothecariesLiquidMenu);
+    case Destination::kTroyWeight:
+      return runConversionMenu(console, kTroyWeightMenu);
+    case Destination::kTemperature:
+      return runConversionMenu(console, kTemperatureMenu);
     case Destination::kThreadTable:
       return viewThreadTable(console);
     case Destination::kWireGauges:
@@ -23,10 +49,8 @@ Destination runScreen(Destination screen, Console& console, ProgramRunner& runne
       return romanConverter(console);
     case Destination::kQuit:
       return Destination::kQuit;
-    default:
-      // Screens still to come lead straight back to the main menu.
-      return Destination::kMainMenu;
   }
+  return Destination::kMainMenu;
 }
 
 int runTolvari(Console& console, ProgramRunner& runner) {

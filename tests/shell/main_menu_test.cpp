@@ -16,7 +16,7 @@ using testing::HeadlessTolvari;
 using testing::mainMenuPicture;
 using testing::ScreenPicture;
 
-constexpr Attribute kFrame = makeAttribute(kMagenta, kLightGrey);
+constexpr Attribute kFrame = testing::kMenuFrame;
 
 TEST(TitleScreen, FrameBannerAndTextsInTheirColours) {
   HeadlessTolvari title;

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string_view>
+
+#include "numbers/decimal.h"
+
+namespace tolvari {
+
+// Where the conversion menu screen puts each text of a menu. The menus are
+// laid out for these places, and checkMenu below holds them to it.
+namespace conversion_layout {
+inline constexpr int kTitleRow = 2;
+inline constexpr int kFirstOptionRow = 6;  // option lines on rows 6-17
+inline constexpr int kOptionColumn = 5;
+inline constexpr int kChoicePromptRow = 19;
+inline constexpr int kChoicePromptColumn = 23;
+inline constexpr int kEntryRow = 21;
+inline constexpr int kPromptColumn = 5;
+inline constexpr int kResultColumn = 40;
+inline constexpr int kResultWidth = 19;
+inline constexpr int kFrameRightColumn = 78;  // the main menu frame's right border
+}  // namespace conversion_layout
+
+inline constexpr std::size_t kOptionLineCount = 12;
+
+// What one step does with the running value and its constant.
+enum class Operation : std::uint8_t {
+  kAdd,       // addDecimal
+  kMultiply,  // multiplyDecimal: truncated toward zero to five places
+  kDivide,    // divideDecimal: truncated toward zero to five places
+};
+
+struct Step {
+  Operation operation = Operation::kAdd;
+  Decimal constant;
+};
+
+// The steps as the rows are written: x ÷ 1760 is dividedBy(1760_dec), and
+// taking 32 away is plus(-32_dec).
+constexpr Step plus(Decimal constant) { return {Operation::kAdd, constant}; }
+constexpr Step times(Decimal constant) { return {Operation::kMultiply, constant}; }
+constexpr Step dividedBy(Decimal constant) { return {Operation::kDivide, constant}; }
+
+// How a conversion's result follows from the entered value: one to three
+// steps, each applied to the result of the one before, starting from the
+// entered value.
+class Computation {
+ public:
+  static constexpr std::size_t kMaxSteps = 3;
+
+  constexpr Computation(Step only) : steps_{only}, count_(1) {}
+  constexpr Computation(std::initializer_list<Step> steps) : count_(steps.size()) {
+    if (steps.size() == 0 || steps.size() > kMaxSteps) throw "a computation has one to three steps";
+    std::size_t i = 0;
+    for (const Step& step : steps) steps_[i++] = step;
+  }
+
+  constexpr std::span<const Step> steps() const { return {steps_.data(), count_}; }
+
+ private:
+  std::array<Step, kMaxSteps> steps_{};
+  std::size_t count_;
+};
+
+// One option of a menu.
+struct Conversion {
+  std::string_view choice;       // the exact text that selects the row: "1", "2", ...
+  std::string_view optionLabel;  // the option as the option lines show it; not written by itself
+  std::string_view prompt;       // at row 21, column 5; the number is typed right after it
+  Computation computation;
+  std::string_view resultLabel;  // at row 21, column 40; the 19-character result follows it
+};
+
+// One conversion menu: its title, the 12 lines of rows 6-17 and its rows in
+// the order the choice is tested.
+struct ConversionMenu {
+  std::string_view title;
+  int titleColumn;
+  // Written in full from column 5, trailing spaces included: their lengths
+  // decide how much of the main menu underneath gets covered.
+  std::array<std::string_view, kOptionLineCount> optionLines;
+  std::span<const Conversion> rows;
+};
+
+// A run of count spaces, for option lines that hold no option.
+constexpr std::string_view spaces(std::size_t count) {
+  constexpr std::string_view kSpaces =
+      "                                                                                ";
+  if (count > kSpaces.size()) throw "an option line is at most 80 characters";
+  return kSpaces.substr(0, count);
+}
+
+// True when the title and every option line have exactly the lengths given:
+// the menus are drawn over the main menu without clearing it, so the lengths
+// are part of what the user sees.
+constexpr bool hasLengths(const ConversionMenu& menu, std::size_t titleLength,
+                          const std::array<std::size_t, kOptionLineCount>& lineLengths) {
+  if (menu.title.size() != titleLength) return false;
+  for (std::size_t i = 0; i < kOptionLineCount; ++i) {
+    if (menu.optionLines[i].size() != lineLengths[i]) return false;
+  }
+  return true;
+}
+
+namespace detail {
+
+constexpr bool isPlainText(std::string_view text) {
+  for (const char c : text) {
+    if (c < ' ' || c > '~') return false;
+  }
+  return true;
+}
+
+constexpr bool fitsBefore(int column, std::string_view text, int limit) {
+  return column + static_cast<int>(text.size()) <= limit;
+}
+
+// "1", "2", ... for 1-based n up to 99.
+constexpr bool isChoiceNumber(std::string_view choice, std::size_t n) {
+  if (n < 10) return choice.size() == 1 && choice[0] == static_cast<char>('0' + n);
+  return choice.size() == 2 && choice[0] == static_cast<char>('0' + n / 10) &&
+         choice[1] == static_cast<char>('0' + n % 10);
+}
+
+}  // namespace detail
+
+// True when the menu can be drawn and run as laid out: choices are "1", "2",
+// ... in order, every text is plain printable text, and everything written
+// stays inside the frame, a prompt ending before the result label's column.
+constexpr bool checkMenu(const ConversionMenu& menu) {
+  namespace layout = conversion_layout;
+  const int border = layout::kFrameRightColumn;
+  if (menu.rows.empty() || menu.rows.size() > 99) return false;
+  if (!detail::isPlainText(menu.title) || !detail::fitsBefore(menu.titleColumn, menu.title, border)) {
+    return false;
+  }
+  for (const std::string_view line : menu.optionLines) {
+    if (!detail::isPlainText(line) || !detail::fitsBefore(layout::kOptionColumn, line, border)) return false;
+  }
+  for (std::size_t i = 0; i < menu.rows.size(); ++i) {
+    const Conversion& row = menu.rows[i];
+    if (!detail::isChoiceNumber(row.choice, i + 1)) return false;
+    if (!detail::isPlainText(row.prompt) || !detail::isPlainText(row.resultLabel)) return false;
+    if (!detail::fitsBefore(layout::kPromptColumn, row.prompt, layout::kResultColumn)) return false;
+    if (!detail::fitsBefore(layout::kResultColumn + layout::kResultWidth, row.resultLabel, border)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tolvari
