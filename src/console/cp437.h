@@ -64,7 +64,7 @@ struct Utf8Literal {
 };
 
 // Decodes one UTF-8 sequence starting at i; advances i past it.
-consteval char32_t decodeUtf8(const char* s, std::size_t& i) {
+constexpr char32_t decodeUtf8(const char* s, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
   const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
