@@ -229,7 +229,7 @@ std::string PtyTerminal::text(int row, int from, int to) const {
 int PtyTerminal::code(int row, int column) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
-  return cell.chars[0] == 0 ? ' ' : cp437FromUnicode(cell.chars[0]);
+  return cell.chars[0] == 0 ? ' ' : cp437CodeOfGlyph(cell.chars[0]);
 }
 
 Attribute PtyTerminal::attribute(int row, int column) const {
