@@ -20,7 +20,8 @@ constexpr std::array<std::uint32_t, 16> kVga = {0x000000, 0x0000AA, 0x00AA00, 0x
                                                 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
 
 int pcColor(const VTermColor& c) {
-  if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx < 16 ? kPcOfAnsi[c.indexed.idx & 7] + (c.indexed.idx & 8) : -1;
+  if (VTERM_COLOR_IS_INDEXED(&c))
+    return c.indexed.idx < 16 ? kPcOfAnsi[c.indexed.idx & 7] + (c.indexed.idx & 8) : -1;
   const std::uint32_t rgb = (std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue;
   for (int i = 0; i < 16; ++i) {
     if (kVga[static_cast<std::size_t>(i)] == rgb) return i;
@@ -50,10 +51,12 @@ class Emulator {
         const int wantCode = want.code == 0 ? ' ' : want.code;
         const int fg = pcColor(cell.fg);
         const int bg = pcColor(cell.bg);
-        if (code == wantCode && fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute)) continue;
-        report += "row " + std::to_string(r) + " col " + std::to_string(c) + ": code " + std::to_string(code) +
-                  " fg " + std::to_string(fg) + " bg " + std::to_string(bg) + ", want code " +
-                  std::to_string(wantCode) + " attr " + std::to_string(want.attribute) + "\n";
+        if (code == wantCode && fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute))
+          continue;
+        report += "row " + std::to_string(r) + " col " + std::to_string(c) + ": code " +
+                  std::to_string(code) + " fg " + std::to_string(fg) + " bg " + std::to_string(bg) +
+                  ", want code " + std::to_string(wantCode) + " attr " + std::to_string(want.attribute) +
+                  "\n";
         if (report.size() > 2000) return report;
       }
     }
@@ -82,11 +85,13 @@ void changeAtRandom(TextScreen& screen, std::mt19937& random) {
     for (int i = pick(40); i > 0; --i) text.push_back(static_cast<char>(pick(256)));
     screen.writeString(text);
   } else if (kind == 1) {  // a run of one glyph, as frames and blanks are drawn
-    screen.writeString(std::string(static_cast<std::size_t>(pick(100)), pick(2) ? ' ' : static_cast<char>(205)));
+    screen.writeString(
+        std::string(static_cast<std::size_t>(pick(100)), pick(2) ? ' ' : static_cast<char>(205)));
   } else if (kind == 2) {  // the same text again: a change of colour only
     const int row = screen.cursorRow();
     std::string same;
-    for (int c = 0; c < 20 && c < kScreenColumns; ++c) same.push_back(static_cast<char>(screen.cell(row, c).code));
+    for (int c = 0; c < 20 && c < kScreenColumns; ++c)
+      same.push_back(static_cast<char>(screen.cell(row, c).code));
     screen.moveCursor(row, 0);
     screen.writeString(same);
   } else if (kind == 3) {  // scrolling from the bottom row

@@ -97,6 +97,7 @@ PtyTerminal::PtyTerminal(Options options) {
   if (pid_ == 0) {
     clearenv();
     for (const std::string& variable : options.environment) putenv(const_cast<char*>(variable.c_str()));
+    if (!options.workingDirectory.empty() && chdir(options.workingDirectory.c_str()) != 0) _exit(126);
     if (options.inChild) options.inChild();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(options.program.c_str()));

@@ -27,6 +27,7 @@ class PtyTerminal {
   struct Options {
     std::string program;  // path of the executable
     std::vector<std::string> arguments;
+    std::string workingDirectory;  // empty: the test's own
     std::vector<std::string> environment = {"TERM=xterm-256color", "LANG=C.UTF-8"};
     int rows = kScreenRows;
     int columns = kScreenColumns;

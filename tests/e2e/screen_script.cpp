@@ -1,0 +1,74 @@
+#include "e2e/screen_script.h"
+
+#include "drill/drill_program.h"
+
+namespace tolvari::testing {
+
+PtyTerminal::Options tolvariOptions() {
+  PtyTerminal::Options options;
+  options.program = programFolder() + "/tolvari";
+  return options;
+}
+
+ScreenScript::ScreenScript(PtyTerminal::Options options, bool drillRuns)
+    : terminal_(std::move(options)), drillRuns_(drillRuns) {}
+
+ScreenScript& ScreenScript::line(std::string_view text) {
+  steps_.push_back({std::string(text), true, {}, false});
+  terminal_.send(std::string(text) + "\r");
+  expectSameAsModel();
+  return *this;
+}
+
+ScreenScript& ScreenScript::type(std::string_view text) {
+  steps_.push_back({std::string(text), false, {}, false});
+  terminal_.send(text);
+  expectSameAsModel();
+  return *this;
+}
+
+ScreenScript& ScreenScript::press(VTermKey key, Key extended) {
+  steps_.push_back({{}, false, extended, true});
+  terminal_.sendKey(key);
+  expectSameAsModel();
+  return *this;
+}
+
+const TextScreen& ScreenScript::model() {
+  app_ = std::make_unique<HeadlessTolvari>();
+  HeadlessTolvari& app = *app_;
+  // Item 12 runs the drill program on the same screen and keys, as the real
+  // child does.
+  if (drillRuns_) {
+    app.programs.status = 0;
+    app.programs.whileRunning = [&app] { runDrillProgram(app.console); };
+  }
+  for (const Step& step : steps_) {
+    if (step.isKey) {
+      app.keys.press({step.key});
+    } else if (step.isLine) {
+      app.keys.line(step.text);
+    } else {
+      app.keys.type(step.text);
+    }
+  }
+  app.run();
+  return app.screen;
+}
+
+void ScreenScript::expectSameAsModel() {
+  const TextScreen& expected = model();
+  const bool same = terminal_.waitFor([&] {
+    const VTermPos cursor = terminal_.cursor();
+    return terminal_.differencesFrom(expected).empty() && cursor.row == expected.cursorRow() &&
+           cursor.col == expected.cursorColumn();
+  });
+  if (!same) {
+    ADD_FAILURE() << "after " << steps_.size() << " steps the terminal differs from the model:\n"
+                  << terminal_.differencesFrom(expected) << "cursor " << terminal_.cursor().row << ","
+                  << terminal_.cursor().col << " want " << expected.cursorRow() << ","
+                  << expected.cursorColumn();
+  }
+}
+
+}  // namespace tolvari::testing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/headless_tolvari.h"
+#include "support/pty_terminal.h"
+
+namespace tolvari::testing {
+
+// Drives the real tolvari in a pseudo-terminal and, in step, the same program
+// on the headless screen model; after every step the terminal must show the
+// model's screen, every cell's glyph and colour and the cursor.
+class ScreenScript {
+ public:
+  // drillRuns: item 12 finds the drill program beside tolvari and runs it;
+  // otherwise the start fails and the main menu simply comes back.
+  explicit ScreenScript(PtyTerminal::Options options, bool drillRuns = true);
+
+  // Types a line and Enter.
+  ScreenScript& line(std::string_view text);
+  // Types characters without Enter.
+  ScreenScript& type(std::string_view text);
+  // Presses a key the terminal encodes; extended is the key the program reads.
+  ScreenScript& press(VTermKey key, Key extended);
+  // Waits until the terminal shows the model's screen; fails the test if it
+  // does not come.
+  void expectSameAsModel();
+
+  PtyTerminal& terminal() { return terminal_; }
+  // The model's screen after every step so far.
+  const TextScreen& model();
+
+ private:
+  struct Step {
+    std::string text;
+    bool isLine = false;
+    Key key{};
+    bool isKey = false;
+  };
+
+  PtyTerminal terminal_;
+  bool drillRuns_;
+  std::vector<Step> steps_;
+  std::unique_ptr<HeadlessTolvari> app_;
+};
+
+// Options for tolvari as built, in an 80 x 25 terminal.
+PtyTerminal::Options tolvariOptions();
+
+}  // namespace tolvari::testing
