@@ -163,6 +163,29 @@ TEST(TolvariJob, CtrlZSuspendsWithTheTerminalRestoredAndContinuingRepaints) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
+TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
+  HeadlessTolvari app;
+  app.run();  // the title screen
+  PtyTerminal::Options truecolor = tolvariOptions();
+  truecolor.environment.push_back("COLORTERM=truecolor");
+  PtyTerminal rgb(truecolor);
+  ASSERT_TRUE(rgb.waitForText(15, 32, "Any key to begin"));
+  rgb.settle();
+  EXPECT_EQ(rgb.differencesFrom(app.screen), "");
+  EXPECT_NE(rgb.output().find("\x1b[38;2;85;85;255m"), std::string::npos);  // light blue
+
+  PtyTerminal::Options plain = tolvariOptions();
+  plain.environment = {"TERM=xterm-256color", "LANG=C"};
+  PtyTerminal ascii(plain);
+  ASSERT_TRUE(ascii.waitForText(15, 32, "Any key to begin"));
+  ascii.send("x");
+  ASSERT_TRUE(ascii.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+  EXPECT_EQ(ascii.text(0, 0, 4), "+===");
+  EXPECT_EQ(ascii.text(5, 0, 2), "+=");
+  EXPECT_EQ(ascii.text(1, 78, 79), "|");
+  for (const char c : ascii.output()) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
+}
+
 TEST(TolvariWithoutATerminal, RefusesWithAMessage) {
   const std::string command =
       testing::programFolder() + "/tolvari </dev/null >/dev/null 2>/tmp/tolvari-stderr";
