@@ -1,12 +1,13 @@
 # Front door to the CMake build. `make run` starts tolvari in this terminal;
-# `make test` sets the machine up, builds and runs every test.
+# `make test` sets the machine up, builds and runs every test; `make bench`
+# builds a release with the benchmarks and prints their table.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
 TEST_PACKAGES = libgtest-dev libvterm-dev
-BENCH_PACKAGES = libbenchmark-dev libncurses-dev libvterm-dev
+BENCH_PACKAGES = libncurses-dev libvterm-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 
 .PHONY: run build test test-debug test-sanitize bench fuzz format clean
@@ -32,6 +33,13 @@ test-sanitize:
 	$(CONFIGURE) -B $(BUILD)/sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DTOLVARI_SANITIZE=ON
 	cmake --build $(BUILD)/sanitize
 	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
+
+# Not part of `make test`: it measures, it does not pass or fail.
+bench:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DTOLVARI_TESTS=OFF -DTOLVARI_BENCH=ON >/dev/null
+	@cmake --build $(BUILD)/bench
+	@$(BUILD)/bench/bin/tolvari_bench $(BENCH_ARGS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -28,7 +28,8 @@ int ChildProgramRunner::run(std::string_view fileName) {
   const std::string folder = executableFolder();
   if (folder.empty() || fileName.find('/') != std::string_view::npos) return kCannotStart;
   const std::string name(fileName);
-  const auto status = terminal_.runChild(folder + "/" + name, name.c_str());
+  const std::string setting = screen_ != nullptr ? screen_->environmentEntry() : std::string();
+  const auto status = terminal_.runChild(folder + "/" + name, name.c_str(), setting);
   if (screen_ != nullptr) screen_->keepCursorOnScreen();
   if (!status) return kCannotStart;
   if (WIFEXITED(*status)) return WEXITSTATUS(*status);

@@ -1,12 +1,9 @@
 #include "platform/program_main.h"
 
-#include <langinfo.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "platform/child_program.h"
@@ -33,8 +30,8 @@ int runOnTerminal(const char* programName, ScreenSharing sharing,
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
     return 1;
   }
-  std::setlocale(LC_CTYPE, "");
-  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const bool utf8 =
+      localeIsUtf8(environmentOr("LC_ALL", ""), environmentOr("LC_CTYPE", ""), environmentOr("LANG", ""));
   const TerminalTraits traits = traitsFor(environmentOr("TERM", ""), environmentOr("COLORTERM", ""), utf8);
 
   int status = 0;

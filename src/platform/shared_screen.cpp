@@ -34,8 +34,6 @@ std::unique_ptr<SharedScreen> SharedScreen::create() {
     return nullptr;
   }
   Page* page = new (memory) Page{Page::kMagic, sizeof(Page), ScreenCells{}};
-  const std::string number = std::to_string(fd);
-  setenv(kVariable, number.c_str(), 1);
   return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
 }
 
@@ -68,6 +66,10 @@ SharedScreen::~SharedScreen() {
 }
 
 ScreenCells& SharedScreen::cells() { return page_->cells; }
+
+std::string SharedScreen::environmentEntry() const {
+  return std::string(kVariable) + "=" + std::to_string(fd_);
+}
 
 void SharedScreen::keepCursorOnScreen() {
   auto& cells = page_->cells;

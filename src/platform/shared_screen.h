@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "console/text_screen.h"
 
@@ -15,8 +16,7 @@ class SharedScreen {
  public:
   static constexpr const char* kVariable = "TOLVARI_SCREEN_FD";
 
-  // A new page, blank, named in this program's environment so that a child
-  // started from now on finds it. Nothing when the system refuses one.
+  // A new page, blank. Nothing when the system refuses one.
   static std::unique_ptr<SharedScreen> create();
   // The page the environment names, when it names a valid one.
   static std::unique_ptr<SharedScreen> attach();
@@ -26,6 +26,9 @@ class SharedScreen {
   SharedScreen& operator=(const SharedScreen&) = delete;
 
   ScreenCells& cells();
+  // The environment entry ("TOLVARI_SCREEN_FD=n") that names the page to a
+  // child started with it.
+  std::string environmentEntry() const;
   // Puts a cursor another program left out of range back on the screen.
   void keepCursorOnScreen();
 

@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "platform/interruption.h"
 #include "platform/signals.h"
@@ -23,6 +25,19 @@ namespace {
 constexpr int kEscapeWaitMilliseconds = 50;
 
 bool isTermination(int s) { return s == SIGINT || s == SIGTERM || s == SIGHUP || s == SIGQUIT; }
+
+// This program's environment with setting ("NAME=value") in place of the
+// variable's own entry, or added; ends with a null pointer.
+std::vector<char*> childEnvironment(const std::string& setting) {
+  const std::string_view name = std::string_view(setting).substr(0, setting.find('=') + 1);
+  std::vector<char*> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (name.empty() || std::string_view(*entry).substr(0, name.size()) != name) entries.push_back(*entry);
+  }
+  if (!name.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
+  entries.push_back(nullptr);
+  return entries;
+}
 
 }  // namespace
 
@@ -136,7 +151,7 @@ void Terminal::discardTypeAhead() {
   decoder_.dropDecodedKeys();
 }
 
-std::optional<int> Terminal::runChild(const std::string& path, const char* name) {
+std::optional<int> Terminal::runChild(const std::string& path, const char* name, const std::string& setting) {
   present();
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -151,11 +166,12 @@ std::optional<int> Terminal::runChild(const std::string& path, const char* name)
   posix_spawnattr_setsigmask(&attributes, &none);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   char* const arguments[] = {const_cast<char*>(name), nullptr};
+  const std::vector<char*> environment = childEnvironment(setting);
 
   // Ctrl-C and Ctrl-\ end the child only, as with a shell running a command.
   signals::ignoreInterrupts(true);
   pid_t child = 0;
-  const int failed = posix_spawn(&child, path.c_str(), nullptr, &attributes, arguments, environ);
+  const int failed = posix_spawn(&child, path.c_str(), nullptr, &attributes, arguments, environment.data());
   posix_spawnattr_destroy(&attributes);
   if (failed != 0) {
     signals::ignoreInterrupts(false);

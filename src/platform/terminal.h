@@ -31,7 +31,10 @@ class Terminal : public ConsoleDevice {
   void present();
   // Starts the program file as a child on this terminal and screen and waits
   // for it; returns its wait status, or nothing when it could not be started.
-  std::optional<int> runChild(const std::string& path, const char* name);
+  // The child gets this program's environment with the entry setting ("NAME=
+  // value") added, or in place of the variable's own entry; an empty setting
+  // adds nothing.
+  std::optional<int> runChild(const std::string& path, const char* name, const std::string& setting);
 
  private:
   // Reads what input has arrived; with wait, first waits up to timeout

@@ -23,6 +23,14 @@ struct TerminalTraits {
   int columns = 80;
 };
 
+// Whether the locale the environment names (LC_ALL, else LC_CTYPE, else LANG,
+// the first that is set and not empty) encodes characters as UTF-8: its
+// codeset, after the dot, is "UTF-8" in any spelling ("en_GB.UTF-8",
+// "C.utf8", "de_DE.utf-8@euro"). Read from the names alone, without loading
+// the locale: the terminal's encoding is what matters, and a UTF-8 locale the
+// machine does not have installed still says the terminal speaks UTF-8.
+bool localeIsUtf8(std::string_view lcAll, std::string_view lcCtype, std::string_view lang);
+
 // Reads the traits from TERM, COLORTERM and whether the locale is UTF-8. The
 // size is left at 80 x 25.
 TerminalTraits traitsFor(std::string_view term, std::string_view colorTerm, bool utf8Locale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 #include <vterm.h>
@@ -63,6 +64,11 @@ class PtyTerminal {
   std::optional<int> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(10));
   bool exited() const { return status_.has_value(); }
   pid_t pid() const { return pid_; }
+  // When the program was started: just before the fork that runs it.
+  std::chrono::steady_clock::time_point startTime() const { return startTime_; }
+  // What the program used, once it has exited (its peak resident size, its
+  // processor time).
+  const rusage& usage() const { return usage_; }
 
   // A row of the emulated screen as UTF-8, columns from..to-1.
   std::string text(int row, int from = 0, int to = kScreenColumns) const;
@@ -88,6 +94,8 @@ class PtyTerminal {
   int master_ = -1;
   pid_t pid_ = -1;
   std::optional<int> status_;
+  std::chrono::steady_clock::time_point startTime_;
+  rusage usage_{};
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};

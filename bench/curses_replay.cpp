@@ -1,0 +1,122 @@
+#include "curses_replay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <curses.h>
+
+#include "console/attribute.h"
+#include "console/cp437.h"
+
+namespace tolvari::bench {
+
+namespace {
+
+// ANSI colour number of each PC colour 0-7; the bright ones add 8.
+constexpr std::array<short, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
+
+short ansiColor(int pc) { return static_cast<short>(kAnsiOfPc[static_cast<std::size_t>(pc & 7)] + (pc & 8)); }
+
+// Reads what reaches the terminal side until nothing more comes for quiet
+// milliseconds (the pseudo-terminal passes the bytes on a moment later).
+std::size_t drain(int master, int quiet = 3) {
+  std::size_t total = 0;
+  char bytes[65536];
+  for (;;) {
+    pollfd in{master, POLLIN, 0};
+    if (poll(&in, 1, quiet) <= 0) return total;
+    const ssize_t n = read(master, bytes, sizeof bytes);
+    if (n <= 0) return total;
+    total += static_cast<std::size_t>(n);
+  }
+}
+
+class ColorPairs {
+ public:
+  short pairOf(Attribute attribute) {
+    const auto found = pairs_.find(attribute);
+    if (found != pairs_.end()) return found->second;
+    const auto pair = static_cast<short>(pairs_.size() + 1);
+    init_pair(pair, ansiColor(foregroundOf(attribute)), ansiColor(backgroundOf(attribute)));
+    pairs_.emplace(attribute, pair);
+    return pair;
+  }
+
+ private:
+  std::map<Attribute, short> pairs_;
+};
+
+}  // namespace
+
+CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens) {
+  winsize size{};
+  size.ws_row = kScreenRows;
+  size.ws_col = kScreenColumns;
+  int master = -1;
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) throw std::runtime_error("openpty failed");
+  // Output as it is, as the program under test has it.
+  termios settings{};
+  tcgetattr(slave, &settings);
+  cfmakeraw(&settings);
+  tcsetattr(slave, TCSANOW, &settings);
+
+  FILE* out = fdopen(slave, "w");
+  FILE* in = fdopen(dup(slave), "r");
+  SCREEN* screen = newterm("xterm-256color", out, in);
+  if (screen == nullptr) throw std::runtime_error("newterm failed");
+  set_term(screen);
+  raw();
+  noecho();
+  nonl();
+  start_color();
+
+  CursesBytes bytes;
+  ColorPairs pairs;
+  const short blankPair = pairs.pairOf(kDefaultAttribute);
+  cchar_t blank{};
+  const wchar_t space[] = {L' ', L'\0'};
+  setcchar(&blank, space, A_NORMAL, blankPair, nullptr);
+  bkgrnd(&blank);
+  bytes.total += drain(master);
+
+  for (const ScreenCells& cells : screens) {
+    for (int r = 0; r < kScreenRows; ++r) {
+      for (int c = 0; c < kScreenColumns; ++c) {
+        const Cell& cell = cells.cells[r][c];
+        const wchar_t glyph[] = {static_cast<wchar_t>(kCp437Glyphs[cell.code]), L'\0'};
+        cchar_t shown{};
+        setcchar(&shown, glyph, A_NORMAL, pairs.pairOf(cell.attribute), nullptr);
+        // The last cell of the screen is written too; ncurses answers ERR
+        // there because the cursor cannot move on, but the cell is set.
+        mvadd_wch(r, c, &shown);
+      }
+    }
+    move(cells.cursorRow, cells.cursorColumn);
+    wnoutrefresh(stdscr);
+    doupdate();
+    const std::size_t written = drain(master);
+    bytes.screens.push_back(written);
+    bytes.total += written;
+  }
+  endwin();
+  bytes.total += drain(master, 100);
+  delscreen(screen);
+  std::fclose(out);
+  std::fclose(in);
+  close(master);
+  return bytes;
+}
+
+}  // namespace tolvari::bench

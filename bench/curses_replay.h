@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "console/text_screen.h"
+
+namespace tolvari::bench {
+
+struct CursesBytes {
+  std::size_t total = 0;             // from newterm to endwin
+  std::vector<std::size_t> screens;  // written by each screen's doupdate
+};
+
+// Shows the screens one after the other through ncurses on a pseudo-terminal
+// of 80 x 25 (TERM xterm-256color, UTF-8): each screen's cells in its PC
+// colours (as the same 16 ANSI colours), its cursor, one doupdate per screen;
+// counts every byte written. The colour of blank light grey on black cells is
+// the window's background, so ncurses may clear with it.
+CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens);
+
+}  // namespace tolvari::bench

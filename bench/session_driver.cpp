@@ -1,0 +1,95 @@
+#include "session_driver.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "process_stats.h"
+
+namespace tolvari::bench {
+
+namespace {
+
+// No output for this long, with every program asleep, means the session waits.
+constexpr std::chrono::milliseconds kQuiet{15};
+
+testing::PtyTerminal::Options tolvariOptions() {
+  testing::PtyTerminal::Options options;
+  options.program = testing::programFolder() + "/tolvari";
+  return options;
+}
+
+}  // namespace
+
+SessionDriver::SessionDriver() : terminal_(tolvariOptions()) {}
+
+std::vector<pid_t> SessionDriver::programs() const {
+  std::vector<pid_t> all;
+  if (terminal_.exited()) return all;
+  all.push_back(terminal_.pid());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    for (const pid_t child : childrenOf(all[i])) all.push_back(child);
+  }
+  return all;
+}
+
+void SessionDriver::awaitWaiting() {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (std::chrono::steady_clock::now() < deadline) {
+    terminal_.settle(kQuiet);
+    if (terminal_.exited()) return;
+    // The program that got the input has woken since (or is gone).
+    if (reader_ > 0) {
+      const auto reading = readProcess(reader_);
+      if (reading && reading->contextSwitches <= readerSwitches_) continue;
+    }
+    bool asleep = true;
+    for (const pid_t pid : programs()) {
+      const auto reading = readProcess(pid);
+      asleep = asleep && (!reading || reading->state == 'S');
+    }
+    if (asleep) {
+      terminal_.settle(kQuiet);  // anything written just before falling asleep
+      return;
+    }
+  }
+  throw std::runtime_error("the session did not settle");
+}
+
+void SessionDriver::awaitTitle() {
+  if (!terminal_.waitForText(15, 32, "Any key to begin")) throw std::runtime_error("no title screen");
+  reader_ = 0;
+  awaitWaiting();
+}
+
+void SessionDriver::send(std::string_view bytes) {
+  const std::vector<pid_t> running = programs();
+  // The last program started is the one reading the keyboard.
+  reader_ = running.empty() ? 0 : running.back();
+  const auto before = readProcess(reader_);
+  readerSwitches_ = before ? before->contextSwitches : 0;
+  terminal_.send(bytes);
+}
+
+void SessionDriver::step(std::string_view bytes) {
+  send(bytes);
+  awaitWaiting();
+}
+
+void SessionDriver::line(std::string_view text) { step(std::string(text) + std::string(kEnter)); }
+
+ScreenCells SessionDriver::screen() const {
+  ScreenCells cells;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const int code = terminal_.code(row, column);
+      if (code < 0) throw std::runtime_error("a glyph outside code page 437 on the terminal");
+      cells.cells[row][column] = {static_cast<std::uint8_t>(code), terminal_.attribute(row, column)};
+    }
+  }
+  const VTermPos cursor = terminal_.cursor();
+  cells.cursorRow = static_cast<std::int16_t>(cursor.row);
+  cells.cursorColumn = static_cast<std::int16_t>(cursor.col);
+  return cells;
+}
+
+}  // namespace tolvari::bench
