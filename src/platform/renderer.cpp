@@ -17,15 +17,37 @@ constexpr std::array<std::uint32_t, 16> kVgaPalette = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-void appendNumber(std::string& out, int n) {
+// A short control sequence, built without allocating: the candidates for one
+// cursor move.
+class Sequence {
+ public:
+  Sequence& operator+=(std::string_view text) {
+    for (const char c : text) *this += c;
+    return *this;
+  }
+  Sequence& operator+=(char c) {
+    if (size_ < bytes_.size()) bytes_[size_++] = c;
+    return *this;
+  }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, 32> bytes_{};
+  std::size_t size_ = 0;
+};
+
+template <typename Out>
+void appendNumber(Out& out, int n) {
   char digits[12];
   const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, end);
+  out += std::string_view(digits, static_cast<std::size_t>(end - digits));
 }
 
 // "ESC [ n final", with n left out when it is 1 (every sequence used here
 // treats a missing parameter as 1).
-void appendSequence(std::string& out, int n, char final) {
+template <typename Out>
+void appendSequence(Out& out, int n, char final) {
   out += "\x1b[";
   if (n != 1) appendNumber(out, n);
   out += final;
@@ -126,10 +148,10 @@ bool Renderer::differs(const ScreenCells& screen, int row, int column) const {
 void Renderer::moveTo(int row, int column, std::string& out) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
   // Every way of getting there; the shortest wins.
-  std::array<std::string, 6> ways;
+  std::array<Sequence, 4> ways;
   std::size_t count = 0;
-  auto& absolute = ways[count++];
-  absolute = "\x1b[";
+  Sequence& absolute = ways[count++];
+  absolute += "\x1b[";
   if (row > 0) appendNumber(absolute, row + 1);
   if (column > 0) {
     absolute += ';';
@@ -141,33 +163,34 @@ void Renderer::moveTo(int row, int column, std::string& out) {
     const bool pendingWrap = cursorColumn_ >= kScreenColumns;
     // First the row: line feeds (the output is not translated, so a line
     // feed keeps the column) or one sequence up or down.
-    std::string vertical;
+    Sequence vertical;
     const int down = row - cursorRow_;
     if (down > 0 && down <= 3) {
-      vertical.assign(static_cast<std::size_t>(down), '\n');
+      for (int i = 0; i < down; ++i) vertical += '\n';
     } else if (down > 0) {
       appendSequence(vertical, down, 'B');
     } else if (down == -1) {
-      vertical = "\x1bM";
+      vertical += "\x1bM";
     } else if (down < 0) {
       appendSequence(vertical, -down, 'A');
     }
     // Then the column, from the cursor's column (after a vertical move the
     // pending wrap is gone, but relative moves stay unsafe from there).
-    auto& toStart = ways[count++];
-    toStart = vertical + "\r";
+    Sequence& toStart = ways[count++];
+    toStart += vertical.view();
+    toStart += '\r';
     if (column > 0) appendSequence(toStart, column, 'C');
-    auto& toColumn = ways[count++];
-    toColumn = vertical;
+    Sequence& toColumn = ways[count++];
+    toColumn += vertical.view();
     appendSequence(toColumn, column + 1, 'G');
     if (!pendingWrap) {
       const int right = column - cursorColumn_;
-      auto& relative = ways[count++];
-      relative = vertical;
+      Sequence& relative = ways[count++];
+      relative += vertical.view();
       if (right > 0) {
         appendSequence(relative, right, 'C');
       } else if (right < 0 && right >= -3) {
-        relative.append(static_cast<std::size_t>(-right), '\b');
+        for (int i = 0; i < -right; ++i) relative += '\b';
       } else if (right < 0) {
         appendSequence(relative, -right, 'D');
       }
@@ -175,8 +198,8 @@ void Renderer::moveTo(int row, int column, std::string& out) {
   }
   const auto best =
       std::min_element(ways.begin(), ways.begin() + static_cast<std::ptrdiff_t>(count),
-                       [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
-  out += *best;
+                       [](const Sequence& a, const Sequence& b) { return a.size() < b.size(); });
+  out += best->view();
   cursorRow_ = row;
   cursorColumn_ = column;
 }
