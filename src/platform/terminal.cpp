@@ -1,8 +1,8 @@
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,6 +37,49 @@ std::vector<char*> childEnvironment(const std::string& setting) {
   if (!name.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
   entries.push_back(nullptr);
   return entries;
+}
+
+// Starts the program file as a child with every signal as a new program has
+// it (default actions, none blocked). Returns its process id, or -1 when it
+// could not be started: the child reports a failed exec through a pipe that
+// a successful exec closes.
+pid_t startProgram(const char* path, char* const* arguments, char* const* environment) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  // No handler of ours may run in the child before the exec.
+  sigprocmask(SIG_SETMASK, &all, &before);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(path, arguments, environment);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t n = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  close(report[1]);
+  if (child < 0) {
+    close(report[0]);
+    return -1;
+  }
+  int error = 0;
+  ssize_t n = 0;
+  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n > 0) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return -1;
+  }
+  return child;
 }
 
 }  // namespace
@@ -153,27 +196,13 @@ void Terminal::discardTypeAhead() {
 
 std::optional<int> Terminal::runChild(const std::string& path, const char* name, const std::string& setting) {
   present();
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  for (const int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGCONT, SIGWINCH, SIGCHLD, SIGPIPE}) {
-    sigaddset(&defaults, s);
-  }
-  sigset_t none;
-  sigemptyset(&none);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setsigmask(&attributes, &none);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   char* const arguments[] = {const_cast<char*>(name), nullptr};
   const std::vector<char*> environment = childEnvironment(setting);
 
   // Ctrl-C and Ctrl-\ end the child only, as with a shell running a command.
   signals::ignoreInterrupts(true);
-  pid_t child = 0;
-  const int failed = posix_spawn(&child, path.c_str(), nullptr, &attributes, arguments, environment.data());
-  posix_spawnattr_destroy(&attributes);
-  if (failed != 0) {
+  const pid_t child = startProgram(path.c_str(), arguments, environment.data());
+  if (child < 0) {
     signals::ignoreInterrupts(false);
     return std::nullopt;
   }
