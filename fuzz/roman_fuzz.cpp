@@ -23,38 +23,12 @@ std::optional<int> referenceReading(std::string_view text) {
   int total = 0;
   int last = 1;
   for (auto it = text.rbegin(); it != text.rend(); ++it) {
-    char c = *it;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    int value = 0;
-    bool subtracts = false;
-    switch (c) {
-      case 'I':
-        value = 1;
-        subtracts = true;
-        break;
-      case 'V':
-        value = 5;
-        break;
-      case 'X':
-        value = 10;
-        subtracts = true;
-        break;
-      case 'L':
-        value = 50;
-        break;
-      case 'C':
-        value = 100;
-        subtracts = true;
-        break;
-      case 'D':
-        value = 500;
-        break;
-      case 'M':
-        value = 1000;
-        break;
-      default:
-        return std::nullopt;
-    }
+    const char c = *it >= 'a' && *it <= 'z' ? static_cast<char>(*it - 'a' + 'A') : *it;
+    const std::size_t at = std::string_view("IVXLCDM").find(c);
+    if (at == std::string_view::npos) return std::nullopt;
+    constexpr int kValues[] = {1, 5, 10, 50, 100, 500, 1000};
+    const int value = kValues[at];
+    const bool subtracts = value == 1 || value == 10 || value == 100;
     if (subtracts && last > value) {
       total -= value;
     } else {
