@@ -9,9 +9,9 @@ CONFIGURE = cmake -S . -G Ninja -Wno-dev
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
 TEST_PACKAGES = libgtest-dev libvterm-dev
 BENCH_PACKAGES = libbenchmark-dev libncurses-dev libvterm-dev
-FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_PACKAGES = clang libclang-rt-14-dev libvterm-dev
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= decimal integer_entry roman key_decoder tolvari drlsize
+FUZZ_TARGETS ?= decimal integer_entry roman key_decoder renderer tolvari drlsize
 FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DTOLVARI_TESTS=OFF
 
