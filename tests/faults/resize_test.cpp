@@ -78,6 +78,22 @@ TEST(Resize, LargerThanNeededShowsTheScreenAtTheTopLeft) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
+// The repaint after the terminal is back writes runs of one character with
+// one repeat where the terminal has it; a run that ends next to the last
+// column must leave the last column's character in its place.
+TEST(Resize, RepaintsATypedChoiceThatReachesTheLastColumn) {
+  PtyTerminal terminal(programOptions(kTolvari));
+  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  const std::string typed = std::string(24, 'a') + "b";  // columns 55-78, then 79
+  terminal.send(typed);
+  HeadlessTolvari model;
+  model.keys.type("x").type(typed);
+  model.run();
+  ASSERT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  shrinkAndRestore(terminal, 24, 80, "tolvari");
+  EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+}
+
 // Both programs see the terminal shrink; the drill program shows the notice
 // and repaints its panel when the terminal is back, and the main program
 // repaints its menu when the drill program ends.
