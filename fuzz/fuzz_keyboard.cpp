@@ -28,6 +28,7 @@ constexpr std::array<std::string_view, 31> kLines = {
     "5.",
 };
 
+// Single keys, each with the number of byte values that pick it.
 constexpr std::array<std::pair<Key, int>, 32> kWeightedKeys = {{
     {character('0'), 2},
     {character('1'), 2},

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(BySignal, OutputBlocked, ::testing::Values(SIGINT, SIGT
 
 // Resizes queue their signals while the drawing is blocked; the termination
 // that comes after them decides how the program ends.
-TEST(OutputBlocked, ResizesQueuedBeforeTheSignalDoNotChangeTheEnd) {
+TEST(OutputBlockedWhileResizing, TheSignalDecidesTheEnd) {
   PtyTerminal terminal(programOptions(kTolvari));
   ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
   for (int i = 0; i < 200; ++i) {

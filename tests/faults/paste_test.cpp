@@ -3,7 +3,6 @@
 // on as for any typed line.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 
