@@ -54,6 +54,10 @@ void writeQuietly(std::string_view bytes) {
 
 void writeToTerminal(std::string_view bytes) {
   while (!bytes.empty()) {
+    // A termination signal ends the drawing, whether the write it cut short
+    // got part of the bytes out or none. Other signals may be queued before
+    // it: the termination decides how the program ends.
+    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
     const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -63,10 +67,6 @@ void writeToTerminal(std::string_view bytes) {
     } else if (n == 0 || errno != EINTR) {
       throw ProgramInterrupted{SIGHUP};  // the terminal is gone
     }
-    // A termination signal cuts a write short (with part of it written, or
-    // none): give up. Other signals may be queued before it: the termination
-    // decides how the program ends.
-    if (const int s = signals::pendingTermination(); s != 0 && !bytes.empty()) throw ProgramInterrupted{s};
   }
 }
 

@@ -134,6 +134,8 @@ std::string nameOf(Waiting state) {
   return kNames[static_cast<std::size_t>(state)];
 }
 
+void PrintTo(Waiting state, std::ostream* out) { *out << nameOf(state); }
+
 const char* programFor(Waiting state) { return state == Waiting::kDrillAlone ? kDrlsize : kTolvari; }
 
 bool reach(PtyTerminal& terminal, Waiting state) {

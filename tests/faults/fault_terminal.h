@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,7 @@ enum class Waiting {
 };
 
 std::string nameOf(Waiting state);
+void PrintTo(Waiting state, std::ostream* out);
 // The program to start for the state.
 const char* programFor(Waiting state);
 // Types what leads to the state, each line only once the screen asks for it;
