@@ -255,7 +255,10 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
                plainCost > static_cast<int>(glyph.size()) + sequenceCost(runLength - 1)) {
       out += glyph;
       appendSequence(out, runLength - 1, 'b');
-      cursorColumn_ = last + 1;
+      // Some terminals (libvterm) take a repeat that ends next to the last
+      // column as if it had written the last column: a pending wrap. Only
+      // absolute moves are safe from there.
+      cursorColumn_ = last + 1 >= kScreenColumns - 1 ? kScreenColumns : last + 1;
     } else {
       for (int c = column; c <= last; ++c) out += glyph;
       cursorColumn_ = last + 1;

@@ -14,7 +14,7 @@ namespace tolvari::platform::signals {
 namespace {
 
 int pipeEnds[2] = {-1, -1};
-volatile sig_atomic_t pendingTermination = 0;
+volatile sig_atomic_t terminationSignal = 0;  // arrived and not taken yet
 
 char crashBytes[64];
 unsigned crashLength = 0;
@@ -28,7 +28,7 @@ bool isTermination(int s) { return s == SIGINT || s == SIGTERM || s == SIGHUP ||
 
 void onQueued(int s) {
   const int saved = errno;
-  if (isTermination(s)) pendingTermination = 1;
+  if (isTermination(s)) terminationSignal = s;
   const auto byte = static_cast<unsigned char>(s);
   [[maybe_unused]] const ssize_t n = write(pipeEnds[1], &byte, 1);
   errno = saved;
@@ -67,11 +67,11 @@ int pipeFd() { return pipeEnds[0]; }
 int take() {
   unsigned char byte = 0;
   if (read(pipeEnds[0], &byte, 1) != 1) return 0;
-  if (isTermination(byte)) pendingTermination = 0;
+  if (isTermination(byte)) terminationSignal = 0;
   return byte;
 }
 
-bool terminationPending() { return pendingTermination != 0; }
+int pendingTermination() { return terminationSignal; }
 
 void ignoreInterrupts(bool ignore) {
   for (const int s : {SIGINT, SIGQUIT}) handle(s, ignore ? SIG_IGN : onQueued, 0);

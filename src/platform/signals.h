@@ -15,9 +15,9 @@ void install();
 int pipeFd();
 // The next signal that arrived, or 0 when none is waiting.
 int take();
-// True once a termination signal has arrived and not been taken yet; lets a
-// blocked write give up.
-bool terminationPending();
+// The termination signal that has arrived and not been taken yet, or 0; lets
+// a blocked write give up, ending the program by that signal.
+int pendingTermination();
 // While a child program runs, Ctrl-C and Ctrl-\ are the child's alone.
 void ignoreInterrupts(bool ignore);
 // Bytes to write and terminal settings to restore if the program crashes.

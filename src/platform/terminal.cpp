@@ -82,6 +82,16 @@ pid_t startProgram(const char* path, char* const* arguments, char* const* enviro
   return child;
 }
 
+// A child program never outlives its parent: it ends by the signal that ends
+// the parent (continued first, should it be stopped) and is waited for.
+void endChild(pid_t child, int signal) {
+  kill(child, signal);
+  kill(child, SIGCONT);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 Terminal::Terminal(TextScreen& screen, TerminalSession& session, const TerminalTraits& traits,
@@ -209,32 +219,33 @@ std::optional<int> Terminal::runChild(const std::string& path, const char* name,
 
   int status = 0;
   bool resized = false;
-  for (;;) {
-    pollfd events{signals::pipeFd(), POLLIN, 0};
-    if (poll(&events, 1, -1) < 0 && errno != EINTR) break;
-    bool ended = false;
-    while (const int s = signals::take()) {
-      if (s == SIGCHLD) {
-        ended = ended || waitpid(child, &status, WNOHANG) == child;
-      } else if (s == SIGWINCH) {
-        resized = true;
-      } else if (s == SIGTSTP) {
-        session_.suspend();  // the child stops with us: it got the same Ctrl-Z
-      } else if (s == SIGCONT) {
-        session_.resume();
-        renderer_.invalidate();
-        present();
-        kill(child, SIGCONT);
-      } else if (s == SIGTERM || s == SIGHUP) {
-        // End the child first, then ourselves.
-        kill(child, s);
-        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  bool ended = false;
+  try {
+    while (!ended) {
+      pollfd events{signals::pipeFd(), POLLIN, 0};
+      if (poll(&events, 1, -1) < 0 && errno != EINTR) break;
+      while (const int s = signals::take()) {
+        if (s == SIGCHLD) {
+          ended = ended || waitpid(child, &status, WNOHANG) == child;
+        } else if (s == SIGWINCH) {
+          resized = true;
+        } else if (s == SIGTSTP) {
+          session_.suspend();  // the child stops with us: it got the same Ctrl-Z
+        } else if (s == SIGCONT) {
+          session_.resume();
+          renderer_.invalidate();
+          present();  // throws when the terminal is gone
+          kill(child, SIGCONT);
+        } else if (s == SIGTERM || s == SIGHUP) {
+          throw ProgramInterrupted{s};
         }
-        signals::ignoreInterrupts(false);
-        throw ProgramInterrupted{s};
       }
     }
-    if (ended) break;
+  } catch (const ProgramInterrupted& interruption) {
+    // However this program ends, the child ends first.
+    if (!ended) endChild(child, interruption.signal);
+    signals::ignoreInterrupts(false);
+    throw;
   }
   signals::ignoreInterrupts(false);
   afterChild(status, resized);

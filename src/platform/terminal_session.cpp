@@ -1,7 +1,9 @@
 #include "platform/terminal_session.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,34 +20,53 @@ constexpr std::string_view kEnterOwnScreen = "\x1b[?1049h\x1b[?25h";
 constexpr std::string_view kLeaveOwnScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
 
-// Best effort, for the way out: the terminal may already be gone.
+// How long the way out waits for a terminal that has stopped taking output.
+constexpr int kPatienceMilliseconds = 500;
+
+// Best effort, for the way out: the terminal may already be gone, or may no
+// longer take output; then this gives up after a moment instead of waiting
+// for ever. It writes through a non-blocking opening of its own, so the
+// terminal's shared one (the shell's too) keeps its flags.
 void writeQuietly(std::string_view bytes) {
+  const int own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = own >= 0 ? own : STDOUT_FILENO;
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
   while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
+    if (n < 0 && errno != EAGAIN) break;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (waited >= kPatienceMilliseconds) break;
+    pollfd out{fd, POLLOUT, 0};
+    poll(&out, 1, static_cast<int>(kPatienceMilliseconds - waited));
   }
+  if (own >= 0) close(own);
 }
 
 }  // namespace
 
 void writeToTerminal(std::string_view bytes) {
   while (!bytes.empty()) {
+    // A termination signal ends the drawing, whether the write it cut short
+    // got part of the bytes out or none. Other signals may be queued before
+    // it: the termination decides how the program ends.
+    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
     const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
-      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, -1);
+    } else if (n == 0 || errno != EINTR) {
+      throw ProgramInterrupted{SIGHUP};  // the terminal is gone
     }
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) {
-      if (signals::terminationPending()) throw ProgramInterrupted{signals::take()};
-      if (errno == EAGAIN) {
-        pollfd out{STDOUT_FILENO, POLLOUT, 0};
-        poll(&out, 1, -1);
-      }
-      continue;
-    }
-    throw ProgramInterrupted{SIGHUP};  // the terminal is gone
   }
 }
 

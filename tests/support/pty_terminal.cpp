@@ -129,7 +129,7 @@ PtyTerminal::~PtyTerminal() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  close(master_);
+  if (master_ >= 0) close(master_);
   vterm_free(vterm_);
 }
 
@@ -175,6 +175,11 @@ void PtyTerminal::resize(int rows, int columns) {
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
   ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH
+}
+
+void PtyTerminal::hangUp() {
+  close(master_);
+  master_ = -1;  // from now on, waiting only watches for the program's end
 }
 
 void PtyTerminal::pump(int timeoutMilliseconds) {

@@ -52,6 +52,9 @@ class PtyTerminal {
   // program that sent DECCKM would), so arrows are sent as ESC O A.
   void setApplicationCursorKeys(bool on);
   void resize(int rows, int columns);
+  // Closes the terminal's side of the pseudo-terminal, as a terminal window
+  // being closed does: the program's terminal is gone.
+  void hangUp();
 
   // Reads the program's output until predicate holds or the time is up.
   bool waitFor(const std::function<bool()>& predicate,

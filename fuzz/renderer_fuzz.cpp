@@ -1,0 +1,189 @@
+// The renderer against a terminal emulator (libvterm): whatever is drawn on
+// the screen model, in whatever order, for a terminal with any of the
+// abilities the renderer uses, the emulated terminal shows the model cell for
+// cell (glyph, foreground and background) with its cursor at the model's
+// cursor after every render.
+//
+// Input: one byte of terminal abilities, then operations of three bytes each
+// (what, and two arguments): cursor moves, colours, writes of one character
+// or of a run of one character, clearing, new lines, the echo and erase of
+// line input, renders, a lost terminal picture, a picture the terminal is
+// told it shows already, and new abilities.
+#include <vterm.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "console/text_screen.h"
+#include "fuzz_check.h"
+#include "platform/glyphs.h"
+#include "platform/renderer.h"
+#include "platform/terminal_traits.h"
+
+namespace {
+
+using namespace tolvari;
+using platform::TerminalTraits;
+
+// PC colour of each ANSI colour index.
+constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
+// The VGA palette the renderer uses for true colour.
+constexpr std::array<std::uint32_t, 16> kVgaPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+TerminalTraits traitsFrom(std::uint8_t bits) {
+  TerminalTraits traits;
+  traits.colors = bits & 1 ? platform::ColorMode::kTrueColor : platform::ColorMode::kSixteen;
+  traits.glyphs = bits & 2 ? platform::GlyphSet::kAscii : platform::GlyphSet::kUtf8;
+  traits.repeat = (bits & 4) != 0;
+  traits.eraseCharacters = (bits & 8) != 0;
+  traits.backgroundErase = (bits & 16) != 0;
+  traits.columns = bits & 32 ? kScreenColumns + 20 : kScreenColumns;
+  traits.rows = bits & 64 ? kScreenRows + 5 : kScreenRows;
+  return traits;
+}
+
+// The colour a terminal cell shows, as a PC colour; -1 when it is none.
+int pcColor(const VTermColor& color, int whenDefault) {
+  if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
+  if (VTERM_COLOR_IS_INDEXED(&color)) {
+    const int index = color.indexed.idx;
+    return index < 16 ? kPcOfAnsi[static_cast<std::size_t>(index & 7)] + (index & 8) : -1;
+  }
+  const std::uint32_t rgb = static_cast<std::uint32_t>(color.rgb.red) << 16 |
+                            static_cast<std::uint32_t>(color.rgb.green) << 8 | color.rgb.blue;
+  for (std::size_t pc = 0; pc < kVgaPalette.size(); ++pc) {
+    if (kVgaPalette[pc] == rgb) return static_cast<int>(pc);
+  }
+  return -1;
+}
+
+char32_t decodeUtf8(std::string_view bytes) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  if (lead < 0x80) return lead;
+  const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  char32_t c = lead & (0x3F >> extra);
+  for (std::size_t k = 1; k <= extra && k < bytes.size(); ++k) c = c << 6 | (bytes[k] & 0x3F);
+  return c;
+}
+
+class EmulatedTerminal {
+ public:
+  explicit EmulatedTerminal(const TerminalTraits& traits) : vterm_(vterm_new(traits.rows, traits.columns)) {
+    vterm_set_utf8(vterm_, 1);
+    screen_ = vterm_obtain_screen(vterm_);
+    vterm_screen_reset(screen_, 1);
+  }
+  ~EmulatedTerminal() { vterm_free(vterm_); }
+  EmulatedTerminal(const EmulatedTerminal&) = delete;
+  EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
+
+  void show(const std::string& bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
+
+  void expectShows(const TextScreen& model, platform::GlyphSet glyphs) const {
+    for (int r = 0; r < kScreenRows; ++r) {
+      for (int c = 0; c < kScreenColumns; ++c) {
+        VTermScreenCell cell{};
+        vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+        const Cell& want = model.cell(r, c);
+        const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
+        const char32_t glyph = decodeUtf8(platform::glyphBytes(want.code, glyphs));
+        const int foreground = pcColor(cell.fg, kLightGrey);
+        const int background = pcColor(cell.bg, kBlack);
+        if (shown != glyph || foreground != foregroundOf(want.attribute) ||
+            background != backgroundOf(want.attribute)) {
+          std::fprintf(stderr,
+                       "row %d column %d shows U+%04X in %d on %d, the screen has U+%04X in %d on %d\n", r, c,
+                       static_cast<unsigned>(shown), foreground, background, static_cast<unsigned>(glyph),
+                       foregroundOf(want.attribute), backgroundOf(want.attribute));
+        }
+        FUZZ_CHECK(shown == glyph);
+        FUZZ_CHECK(foreground == foregroundOf(want.attribute));
+        FUZZ_CHECK(background == backgroundOf(want.attribute));
+      }
+    }
+    VTermPos cursor{};
+    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &cursor);
+    if (cursor.row != model.cursorRow() || cursor.col != model.cursorColumn()) {
+      std::fprintf(stderr, "the cursor is at %d, %d; the screen has it at %d, %d\n", cursor.row, cursor.col,
+                   model.cursorRow(), model.cursorColumn());
+    }
+    FUZZ_CHECK(cursor.row == model.cursorRow() && cursor.col == model.cursorColumn());
+  }
+
+ private:
+  VTerm* vterm_;
+  VTermScreen* screen_;
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  TerminalTraits traits = traitsFrom(data[0]);
+  EmulatedTerminal terminal(traits);
+  platform::Renderer renderer(traits);
+  TextScreen screen;
+  std::string out;
+  auto render = [&] {
+    out.clear();
+    renderer.render(screen.contents(), out);
+    terminal.show(out);
+    terminal.expectShows(screen, traits.glyphs);
+  };
+  for (std::size_t i = 1; i + 3 <= size; i += 3) {
+    const std::uint8_t a = data[i + 1];
+    const std::uint8_t b = data[i + 2];
+    switch (data[i] % 12) {
+      case 0:
+        screen.moveCursor(a % kScreenRows, b % kScreenColumns);
+        break;
+      case 1:
+        screen.setColor(a & 15, b & 15);
+        break;
+      case 2:
+        screen.writeString(std::string(a % 100 + 1u, static_cast<char>(b)));
+        break;
+      case 3:
+        screen.writeString(std::string{static_cast<char>(a), static_cast<char>(b)});
+        break;
+      case 4:
+        screen.clearScreen();
+        break;
+      case 5:
+        screen.newLine();
+        break;
+      case 6:
+        screen.echo(a);
+        break;
+      case 7:
+        screen.eraseBack();
+        break;
+      case 8:
+        render();
+        break;
+      case 9:
+        renderer.invalidate();
+        break;
+      case 10:
+        // The terminal shows the screen (as after another program drew it),
+        // its colours and cursor unknown to the renderer.
+        render();
+        renderer.assumeShown(screen.contents());
+        break;
+      case 11:
+        // New abilities (a move to another terminal): everything repainted.
+        // The emulator keeps its size; only the rendering changes.
+        traits = traitsFrom(static_cast<std::uint8_t>((a & 0x1F) | (data[0] & 0x60)));
+        renderer.setTraits(traits);
+        break;
+    }
+  }
+  render();
+  return 0;
+}

@@ -1,0 +1,200 @@
+#include "faults/fault_terminal.h"
+
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "catalogue/standard_math_menu.h"
+#include "drill/drill_program.h"
+#include "shell/tolvari_program.h"
+
+namespace tolvari::testing {
+
+namespace {
+
+termios freshSettings() {
+  int master = -1;
+  int slave = -1;
+  termios settings{};
+  if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
+    tcgetattr(master, &settings);
+    close(slave);
+    close(master);
+  }
+  return settings;
+}
+
+// The last "ESC [ ... m" in the output.
+std::string lastColourChange(std::string_view out) {
+  std::string last;
+  for (std::size_t at = out.find("\x1b["); at != std::string_view::npos; at = out.find("\x1b[", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < out.size() && static_cast<unsigned char>(out[end]) >= 0x20 &&
+           static_cast<unsigned char>(out[end]) <= 0x3F) {
+      ++end;
+    }
+    if (end < out.size() && out[end] == 'm') last = out.substr(at, end + 1 - at);
+  }
+  return last;
+}
+
+struct Step {
+  std::string_view keys;
+  int row;
+  int column;
+  std::string_view shows;  // UTF-8
+};
+
+constexpr Step kPastTitle{"x", 15, 23, "Number of choice or (Q) to quit?"};
+
+std::vector<Step> stepsTo(Waiting state) {
+  const std::string_view yards = kStandardMathMenu.rows[0].prompt;
+  switch (state) {
+    case Waiting::kTitle:
+      return {};
+    case Waiting::kMainMenu:
+      return {kPastTitle};
+    case Waiting::kConversionMenu:
+      return {kPastTitle, {"1\r", 19, 23, "Number of choice or (M)Main Menu?"}};
+    case Waiting::kNumberErrorBox:
+      return {kPastTitle,
+              {"1\r", 19, 23, "Number of choice or (M)Main Menu?"},
+              {"1\r", 21, 5, yards},
+              {"abc\r", 13, 20, "│   You must enter a number here   │"}};
+    case Waiting::kThreadViewer:
+      return {kPastTitle, {"10\r", 2, 24, " Basic Thread and Tap drill sizes"}};
+    case Waiting::kGaugeViewer:
+      return {kPastTitle, {"11\r", 2, 26, " Standard Wire Gauge sizes"}};
+    case Waiting::kRomanMenu:
+      return {kPastTitle, {"14\r", 19, 23, "Number of choice or (M)Main Menu?"}};
+    case Waiting::kRomanErrorBox:
+      return {kPastTitle,
+              {"14\r", 19, 23, "Number of choice or (M)Main Menu?"},
+              {"1\r", 21, 5, " Roman Numerals:"},
+              {"abc\r", 12, 20, "│ You used more than 20 Roman      │"}};
+    case Waiting::kDrillChild:
+      return {kPastTitle, {"12\r", 9, 25, "Input decimal size wanted: "}};
+    case Waiting::kDrillAlone:
+      return {};
+  }
+  return {};
+}
+
+// What shows once the program has started.
+Step startOf(Waiting state) {
+  if (state == Waiting::kDrillAlone) return {"", 9, 25, "Input decimal size wanted: "};
+  return {"", 15, 32, "Any key to begin"};
+}
+
+}  // namespace
+
+PtyTerminal::Options programOptions(const char* program) {
+  PtyTerminal::Options options;
+  options.program = programFolder() + "/" + program;
+  return options;
+}
+
+void expectHandedBack(const PtyTerminal& terminal) {
+  const termios now = terminal.settings();
+  const termios fresh = freshSettings();
+  EXPECT_EQ(now.c_iflag, fresh.c_iflag);
+  EXPECT_EQ(now.c_oflag, fresh.c_oflag);
+  EXPECT_EQ(now.c_cflag, fresh.c_cflag);
+  EXPECT_EQ(now.c_lflag, fresh.c_lflag);
+  for (const int c : {VINTR, VQUIT, VERASE, VKILL, VEOF, VSUSP, VMIN, VTIME}) {
+    EXPECT_EQ(now.c_cc[c], fresh.c_cc[c]) << "control character " << c;
+  }
+  EXPECT_TRUE(now.c_lflag & ICANON);
+  EXPECT_TRUE(now.c_lflag & ECHO);
+  EXPECT_TRUE(terminal.cursorVisible());
+  EXPECT_FALSE(terminal.alternateScreen());
+  // Colours are left reset, if they were ever changed.
+  const std::string colours = lastColourChange(terminal.output());
+  EXPECT_TRUE(colours.empty() || colours == "\x1b[0m") << "last colour change: " << colours.substr(1);
+}
+
+std::string differencesAfterWaiting(PtyTerminal& terminal, const TextScreen& model) {
+  terminal.waitFor([&] { return terminal.differencesFrom(model).empty(); });
+  terminal.settle();
+  return terminal.differencesFrom(model);
+}
+
+std::string nameOf(Waiting state) {
+  constexpr std::array<const char*, 10> kNames = {
+      "Title",       "MainMenu",  "ConversionMenu", "NumberErrorBox", "ThreadViewer",
+      "GaugeViewer", "RomanMenu", "RomanErrorBox",  "DrillChild",     "DrillAlone",
+  };
+  return kNames[static_cast<std::size_t>(state)];
+}
+
+void PrintTo(Waiting state, std::ostream* out) { *out << nameOf(state); }
+
+const char* programFor(Waiting state) { return state == Waiting::kDrillAlone ? kDrlsize : kTolvari; }
+
+bool reach(PtyTerminal& terminal, Waiting state) {
+  const Step start = startOf(state);
+  if (!terminal.waitForText(start.row, start.column, start.shows)) return false;
+  for (const Step& step : stepsTo(state)) {
+    terminal.send(step.keys);
+    if (!terminal.waitForText(step.row, step.column, step.shows)) return false;
+  }
+  terminal.settle();
+  return true;
+}
+
+HeadlessPair::HeadlessPair() : screen_(cells_), console_(screen_, keys) {
+  programs_.whileRunning = [this] {
+    TextScreen child(cells_);
+    Console console(child, keys);
+    programs_.status = runDrillProgram(console);
+  };
+}
+
+const TextScreen& HeadlessPair::run() {
+  try {
+    runTolvari(console_, programs_);
+  } catch (const ScriptEnded&) {
+  }
+  return screen_;
+}
+
+const TextScreen& HeadlessDrill::run() {
+  try {
+    runDrillProgram(console_);
+  } catch (const ScriptEnded&) {
+  }
+  return screen_;
+}
+
+std::vector<pid_t> childrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (command) state ppid ...
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int parent = 0;
+    if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 && parent == pid) {
+      children.push_back(std::stoi(name));
+    }
+  }
+  return children;
+}
+
+bool processExists(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
+
+void adoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+
+}  // namespace tolvari::testing

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "support/headless_tolvari.h"
+#include "support/pty_terminal.h"
+#include "support/scripted_device.h"
+
+namespace tolvari::testing {
+
+inline constexpr const char* kTolvari = "tolvari";
+inline constexpr const char* kDrlsize = "drlsize.ovl";
+
+// One of the two programs as built, in a pseudo-terminal of 80 x 25.
+PtyTerminal::Options programOptions(const char* program);
+
+// The terminal is as the program found it: the pseudo-terminal's settings as
+// a fresh one has them (cooked: line editing, echo, signals, CR/NL mapping,
+// output processing), the cursor shown, the normal screen, and the colours
+// reset (the last colour change, if any, a reset).
+void expectHandedBack(const PtyTerminal& terminal);
+
+// Waits until the emulated screen shows the model cell for cell, and reports
+// the cells that still differ.
+std::string differencesAfterWaiting(PtyTerminal& terminal, const TextScreen& model);
+
+// The places where the programs wait for the user.
+enum class Waiting {
+  kTitle,
+  kMainMenu,
+  kConversionMenu,
+  kNumberErrorBox,
+  kThreadViewer,
+  kGaugeViewer,
+  kRomanMenu,
+  kRomanErrorBox,
+  kDrillChild,  // drlsize started by tolvari, at its size prompt
+  kDrillAlone,  // drlsize on its own, at its size prompt
+};
+
+std::string nameOf(Waiting state);
+void PrintTo(Waiting state, std::ostream* out);
+// The program to start for the state.
+const char* programFor(Waiting state);
+// Types what leads to the state, each line only once the screen asks for it;
+// false when the screen never shows the state.
+bool reach(PtyTerminal& terminal, Waiting state);
+
+// What the screen model shows after the keys, for comparison with the
+// terminal: the main program with the drill program as its child on the same
+// screen and keyboard, as they run on a terminal.
+class HeadlessPair {
+ public:
+  HeadlessPair();
+  // Runs until the keys run out (or the program ends).
+  const TextScreen& run();
+  ScriptedDevice keys;
+
+ private:
+  ScreenCells cells_;
+  TextScreen screen_;
+  Console console_;
+  FakeProgramRunner programs_;
+};
+
+// The drill program alone on a screen of its own.
+class HeadlessDrill {
+ public:
+  HeadlessDrill() : console_(screen_, keys) {}
+  const TextScreen& run();
+  ScriptedDevice keys;
+
+ private:
+  TextScreen screen_;
+  Console console_;
+};
+
+// The processes whose parent is pid.
+std::vector<pid_t> childrenOf(pid_t pid);
+// True while the process runs, and after it ended until its parent waited
+// for it.
+bool processExists(pid_t pid);
+// Makes this test the parent of any process the programs leave behind, so a
+// drill program whose parent ended without waiting for it stays visible to
+// processExists (rather than being reaped by the system at some point).
+void adoptOrphans();
+
+}  // namespace tolvari::testing
