@@ -23,6 +23,17 @@ constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
 // How long the way out waits for a terminal that has stopped taking output.
 constexpr int kPatienceMilliseconds = 500;
 
+// Best effort, on the way in: a terminal that is gone is noticed at the
+// first drawing.
+void writeSimply(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
 // Best effort, for the way out: the terminal may already be gone, or may no
 // longer take output; then this gives up after a moment instead of waiting
 // for ever. It writes through a non-blocking opening of its own, so the
@@ -101,7 +112,7 @@ void TerminalSession::applyRawMode() {
 
 void TerminalSession::resume() {
   applyRawMode();
-  if (ownScreen_) writeQuietly(kEnterOwnScreen);
+  if (ownScreen_) writeSimply(kEnterOwnScreen);
 }
 
 void TerminalSession::restore() {
