@@ -66,7 +66,7 @@ TEST_F(TolvariTerminal, TitleScreenIsTheModelCellForCell) {
   EXPECT_TRUE(terminal.alternateScreen());
   HeadlessTolvari app;
   app.run();  // stops at the title screen's wait
-  EXPECT_EQ(terminal.differencesFrom(app.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(app.screen), "");
   EXPECT_EQ(terminal.cursor().row, app.screen.cursorRow());
   EXPECT_EQ(terminal.cursor().col, app.screen.cursorColumn());
 }
@@ -75,7 +75,7 @@ TEST_F(TolvariTerminal, MainMenuIsTheModelCellForCellAndQuitRestoresTheTerminal)
   toMainMenu();
   HeadlessTolvari app;
   const TextScreen& model = modelAfter(app, {});
-  EXPECT_EQ(terminal.differencesFrom(model), "");
+  EXPECT_EQ(terminal.waitForScreen(model), "");
   EXPECT_EQ(terminal.cursor().row, 15);
   EXPECT_EQ(terminal.cursor().col, 55);
 
@@ -83,7 +83,7 @@ TEST_F(TolvariTerminal, MainMenuIsTheModelCellForCellAndQuitRestoresTheTerminal)
   terminal.send("9\r");  // not an option: the menu comes back
   terminal.settle();
   HeadlessTolvari again;
-  EXPECT_EQ(terminal.differencesFrom(modelAfter(again, {"99"})), "");
+  EXPECT_EQ(terminal.waitForScreen(modelAfter(again, {"99"})), "");
 
   terminal.send("Q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
@@ -119,7 +119,7 @@ TEST_F(TolvariTerminal, TooSmallATerminalShowsANoticeUntilEnlarged) {
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
   terminal.settle();
   HeadlessTolvari app;
-  EXPECT_EQ(terminal.differencesFrom(modelAfter(app, {})), "");
+  EXPECT_EQ(terminal.waitForScreen(modelAfter(app, {})), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -137,8 +137,7 @@ TEST_F(TolvariTerminal, ArrowAndFunctionKeysDoNotReachTheLine) {
     for (int f = 1; f <= 12; ++f) terminal.sendKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(f)));
   }
   terminal.send("q");
-  terminal.settle();
-  EXPECT_EQ(terminal.text(15, 54, 57), "?q ");
+  EXPECT_TRUE(terminal.waitForText(15, 54, "?q "));
   terminal.send("\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -158,7 +157,7 @@ TEST(TolvariJob, CtrlZSuspendsWithTheTerminalRestoredAndContinuingRepaints) {
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
   terminal.settle();
   HeadlessTolvari app;
-  EXPECT_EQ(terminal.differencesFrom(modelAfter(app, {})), "");
+  EXPECT_EQ(terminal.waitForScreen(modelAfter(app, {})), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -171,7 +170,7 @@ TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
   PtyTerminal rgb(truecolor);
   ASSERT_TRUE(rgb.waitForText(15, 32, "Any key to begin"));
   rgb.settle();
-  EXPECT_EQ(rgb.differencesFrom(app.screen), "");
+  EXPECT_EQ(rgb.waitForScreen(app.screen), "");
   EXPECT_NE(rgb.output().find("\x1b[38;2;85;85;255m"), std::string::npos);  // light blue
 
   PtyTerminal::Options plain = tolvariOptions();

@@ -287,6 +287,11 @@ std::string PtyTerminal::differencesFrom(const TextScreen& expected) const {
   return report;
 }
 
+std::string PtyTerminal::waitForScreen(const TextScreen& expected) {
+  waitFor([&] { return differencesFrom(expected).empty(); });
+  return differencesFrom(expected);
+}
+
 termios PtyTerminal::settings() const {
   termios t{};
   tcgetattr(master_, &t);

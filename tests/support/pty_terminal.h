@@ -84,6 +84,9 @@ class PtyTerminal {
   bool alternateScreen() const { return alternateScreen_; }
   // Every cell of the emulated 80 x 25 area that differs from the model.
   std::string differencesFrom(const TextScreen& expected) const;
+  // Waits until the terminal shows the model; the differences left when it
+  // does not in time ("" when it does).
+  std::string waitForScreen(const TextScreen& expected);
   // The terminal settings the program left behind.
   termios settings() const;
   // Every byte the program wrote so far.
