@@ -2,21 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <ostream>
 #include <string>
 
 #include "console/cp437.h"
 #include "support/headless_tolvari.h"
 #include "support/main_menu_picture.h"
 #include "support/screen_text.h"
+#include "tables/bar_view.h"
 #include "tables/key_sequence.h"
 #include "tables/thread_table.h"
 
 namespace tolvari {
 namespace {
 
-using testing::cellsText;
 using testing::HeadlessTolvari;
 using testing::kDown;
 using testing::kEnter;
@@ -30,46 +28,11 @@ using testing::typed;
 constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
 constexpr Attribute kBar = makeAttribute(kYellow, kBlue);
 
-// What the window shows: the table row on its first line, the screen row of
-// the bar and the row text under the bar.
-struct Window {
-  int first = 0;
-  int barRow = 0;
-  std::string highlighted;
-  friend bool operator==(const Window&, const Window&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Window& w) {
-    return out << "first row " << w.first << ", bar on screen row " << w.barRow << ", \"" << w.highlighted
-               << '"';
-  }
-};
+using Window = testing::BarView;
 
-// Reads the window off the screen, checking on the way that it shows five
-// consecutive rows of the table, one in the bar's colour and the others in
-// yellow on light grey.
+// The window: five rows of the table from screen row 14, column 19.
 Window readWindow(const TextScreen& screen) {
-  Window w;
-  const std::string top = cellsText(screen, 14, 19, 44);
-  const auto found = std::find(kThreadTable.begin(), kThreadTable.end(), top);
-  if (found == kThreadTable.end()) {
-    ADD_FAILURE() << "not a table row on screen row 14: \"" << top << '"';
-    return w;
-  }
-  w.first = static_cast<int>(found - kThreadTable.begin()) + 1;
-  int bars = 0;
-  for (int line = 0; line < 5; ++line) {
-    const int row = 14 + line;
-    const std::string shown = cellsText(screen, row, 19, 44);
-    EXPECT_EQ(shown, kThreadTable[static_cast<std::size_t>(w.first - 1 + line)]) << "screen row " << row;
-    if (testing::allCellsHave(screen, row, 19, 44, kBar)) {
-      ++bars;
-      w.barRow = row;
-      w.highlighted = shown;
-    } else {
-      EXPECT_TRUE(testing::allCellsHave(screen, row, 19, 44, kText)) << "screen row " << row;
-    }
-  }
-  EXPECT_EQ(bars, 1);
-  return w;
+  return testing::readBarView(screen, {14, 19, 5, 44}, kThreadTable);
 }
 
 TEST(ThreadViewer, KeysMoveTheBarAndScrollTheWindow) {

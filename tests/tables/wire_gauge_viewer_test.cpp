@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
-#include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/cp437.h"
 #include "support/headless_tolvari.h"
 #include "support/main_menu_picture.h"
 #include "support/screen_text.h"
+#include "tables/bar_view.h"
 #include "tables/key_sequence.h"
 #include "tables/wire_gauge_table.h"
 
@@ -33,48 +33,16 @@ constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
 constexpr Attribute kBar = makeAttribute(kYellow, kBlue);
 constexpr Key kSpace = typed(' ');
 
-// What the list shows: the gauge on its first line, the screen row of the
-// bar and the designation under the bar.
-struct List {
-  int first = 0;
-  int barRow = 0;
-  std::string highlighted;
-  friend bool operator==(const List&, const List&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const List& l) {
-    return out << "first gauge " << l.first << ", bar on screen row " << l.barRow << ", \"" << l.highlighted
-               << '"';
-  }
-};
+using List = testing::BarView;
 
-// Reads the list off the screen, checking on the way that it shows seven
-// consecutive gauges, one in the bar's colour and the others in yellow on
-// light grey.
+// The list: seven gauge designations from screen row 11, column 19.
 List readList(const TextScreen& screen) {
-  List l;
-  const std::string top = cellsText(screen, 11, 19, 3);
-  const auto found = std::find_if(kWireGaugeTable.begin(), kWireGaugeTable.end(),
-                                  [&](const WireGauge& g) { return g.designation == top; });
-  if (found == kWireGaugeTable.end()) {
-    ADD_FAILURE() << "not a gauge on screen row 11: \"" << top << '"';
-    return l;
-  }
-  l.first = static_cast<int>(found - kWireGaugeTable.begin()) + 1;
-  int bars = 0;
-  for (int line = 0; line < 7; ++line) {
-    const int row = 11 + line;
-    const std::string shown = cellsText(screen, row, 19, 3);
-    EXPECT_EQ(shown, kWireGaugeTable[static_cast<std::size_t>(l.first - 1 + line)].designation)
-        << "screen row " << row;
-    if (testing::allCellsHave(screen, row, 19, 3, kBar)) {
-      ++bars;
-      l.barRow = row;
-      l.highlighted = shown;
-    } else {
-      EXPECT_TRUE(testing::allCellsHave(screen, row, 19, 3, kText)) << "screen row " << row;
-    }
-  }
-  EXPECT_EQ(bars, 1);
-  return l;
+  static const std::vector<std::string_view> designations = [] {
+    std::vector<std::string_view> texts;
+    for (const WireGauge& gauge : kWireGaugeTable) texts.push_back(gauge.designation);
+    return texts;
+  }();
+  return testing::readBarView(screen, {11, 19, 7, 3}, designations);
 }
 
 TEST(WireGaugeViewer, KeysMoveTheBarAndScrollTheList) {
