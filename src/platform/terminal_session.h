@@ -27,7 +27,6 @@ class TerminalSession {
   void resume();
   // Puts the raw settings back (after a child program may have changed them).
   void applyRawMode();
-  bool ownsScreen() const { return ownScreen_; }
 
  private:
   void restore();

@@ -1,7 +1,5 @@
 #include "e2e/screen_script.h"
 
-#include "drill/drill_program.h"
-
 namespace tolvari::testing {
 
 PtyTerminal::Options tolvariOptions() {
@@ -39,10 +37,7 @@ const TextScreen& ScreenScript::model() {
   HeadlessTolvari& app = *app_;
   // Item 12 runs the drill program on the same screen and keys, as the real
   // child does.
-  if (drillRuns_) {
-    app.programs.status = 0;
-    app.programs.whileRunning = [&app] { runDrillProgram(app.console); };
-  }
+  if (drillRuns_) app.withDrillProgram();
   for (const Step& step : steps_) {
     if (step.isKey) {
       app.keys.press({step.key});

@@ -21,7 +21,7 @@ void expectMainMenuBack(PtyTerminal& terminal) {
   HeadlessTolvari model;
   model.keys.type("x").line("12");
   model.run();
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
 }
 
 // Then the main program still answers: another trip to the drill program and
@@ -95,9 +95,10 @@ TEST(ChildStopped, ContinuesWhereItWas) {
   terminal.send(".25\r");  // typed while it is stopped
   terminal.settle();
   kill(child, SIGCONT);
-  HeadlessPair model;
+  HeadlessTolvari model;
+  model.withDrillProgram();
   model.keys.type("x").line("12").line(".25");
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.run()), "");
+  EXPECT_EQ(terminal.waitForScreen(model.screenAfterRunning()), "");
   terminal.send("m");
   expectMainMenuBack(terminal);
   terminal.send("q\r");

@@ -120,12 +120,6 @@ void expectHandedBack(const PtyTerminal& terminal) {
   EXPECT_TRUE(colours.empty() || colours == "\x1b[0m") << "last colour change: " << colours.substr(1);
 }
 
-std::string differencesAfterWaiting(PtyTerminal& terminal, const TextScreen& model) {
-  terminal.waitFor([&] { return terminal.differencesFrom(model).empty(); });
-  terminal.settle();
-  return terminal.differencesFrom(model);
-}
-
 std::string nameOf(Waiting state) {
   constexpr std::array<const char*, 10> kNames = {
       "Title",       "MainMenu",  "ConversionMenu", "NumberErrorBox", "ThreadViewer",
@@ -147,22 +141,6 @@ bool reach(PtyTerminal& terminal, Waiting state) {
   }
   terminal.settle();
   return true;
-}
-
-HeadlessPair::HeadlessPair() : screen_(cells_), console_(screen_, keys) {
-  programs_.whileRunning = [this] {
-    TextScreen child(cells_);
-    Console console(child, keys);
-    programs_.status = runDrillProgram(console);
-  };
-}
-
-const TextScreen& HeadlessPair::run() {
-  try {
-    runTolvari(console_, programs_);
-  } catch (const ScriptEnded&) {
-  }
-  return screen_;
 }
 
 const TextScreen& HeadlessDrill::run() {

@@ -28,10 +28,6 @@ PtyTerminal::Options programOptions(const char* program);
 // reset (the last colour change, if any, a reset).
 void expectHandedBack(const PtyTerminal& terminal);
 
-// Waits until the emulated screen shows the model cell for cell, and reports
-// the cells that still differ.
-std::string differencesAfterWaiting(PtyTerminal& terminal, const TextScreen& model);
-
 // The places where the programs wait for the user.
 enum class Waiting {
   kTitle,
@@ -53,23 +49,6 @@ const char* programFor(Waiting state);
 // Types what leads to the state, each line only once the screen asks for it;
 // false when the screen never shows the state.
 bool reach(PtyTerminal& terminal, Waiting state);
-
-// What the screen model shows after the keys, for comparison with the
-// terminal: the main program with the drill program as its child on the same
-// screen and keyboard, as they run on a terminal.
-class HeadlessPair {
- public:
-  HeadlessPair();
-  // Runs until the keys run out (or the program ends).
-  const TextScreen& run();
-  ScriptedDevice keys;
-
- private:
-  ScreenCells cells_;
-  TextScreen screen_;
-  Console console_;
-  FakeProgramRunner programs_;
-};
 
 // The drill program alone on a screen of its own.
 class HeadlessDrill {

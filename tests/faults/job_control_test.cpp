@@ -25,7 +25,7 @@ void stopAndContinue(PtyTerminal& terminal, const TextScreen& model) {
   const std::size_t stopped = terminal.output().find("[stopped]", before);
   terminal.send("fg\r");
   ASSERT_TRUE(terminal.waitFor([&] { return terminal.alternateScreen(); }));
-  EXPECT_EQ(differencesAfterWaiting(terminal, model), "");
+  EXPECT_EQ(terminal.waitForScreen(model), "");
   EXPECT_NE(terminal.output().find("\x1b[2J", stopped), std::string::npos) << "no full repaint";
 }
 
@@ -38,7 +38,7 @@ TEST(StopAndContinue, ConversionMenuKeepsItsResultTwice) {
   HeadlessTolvari model;
   model.keys.type("x").line("1").line("1").line("12.5");
   model.run();
-  ASSERT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
   stopAndContinue(terminal, model.screen);
   stopAndContinue(terminal, model.screen);
   terminal.send("m\r");
@@ -58,7 +58,7 @@ TEST(StopAndContinue, ThreadViewerKeepsItsPlace) {
     model.keys.press({kDown});
   }
   model.run();
-  ASSERT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
   stopAndContinue(terminal, model.screen);
   terminal.send("\r");
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
@@ -84,23 +84,27 @@ TEST(StopAndContinue, DrillProgramAsChildThenBackToTheMainMenu) {
   PtyTerminal terminal(asJob(kTolvari));
   ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
   terminal.send(".25\r");
-  HeadlessPair model;
+  HeadlessTolvari model;
+  model.withDrillProgram();
   model.keys.type("x").line("12").line(".25");
-  const TextScreen& result = model.run();
-  ASSERT_EQ(differencesAfterWaiting(terminal, result), "");
+  const TextScreen& result = model.screenAfterRunning();
+  ASSERT_EQ(terminal.waitForScreen(result), "");
   stopAndContinue(terminal, result);
   terminal.send("x");
-  HeadlessPair again;
+  HeadlessTolvari again;
+  again.withDrillProgram();
   again.keys.type("x").line("12").line(".25").type("x");
-  ASSERT_EQ(differencesAfterWaiting(terminal, again.run()), "");
+  ASSERT_EQ(terminal.waitForScreen(again.screenAfterRunning()), "");
   terminal.send("2\r");
-  HeadlessPair after;
+  HeadlessTolvari after;
+  after.withDrillProgram();
   after.keys.type("x").line("12").line(".25").type("x").line("2");
-  ASSERT_EQ(differencesAfterWaiting(terminal, after.run()), "");
+  ASSERT_EQ(terminal.waitForScreen(after.screenAfterRunning()), "");
   terminal.send("m");
-  HeadlessPair back;
+  HeadlessTolvari back;
+  back.withDrillProgram();
   back.keys.type("x").line("12").line(".25").type("x").line("2").type("m");
-  EXPECT_EQ(differencesAfterWaiting(terminal, back.run()), "");
+  EXPECT_EQ(terminal.waitForScreen(back.screenAfterRunning()), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
@@ -113,7 +117,7 @@ TEST(StopAndContinue, DrillProgramAlone) {
   HeadlessDrill model;
   model.keys.line(".006");
   const TextScreen& screen = model.run();
-  ASSERT_EQ(differencesAfterWaiting(terminal, screen), "");
+  ASSERT_EQ(terminal.waitForScreen(screen), "");
   stopAndContinue(terminal, screen);
   terminal.send("M");
   EXPECT_EQ(terminal.waitForExit(), 0);

@@ -35,7 +35,7 @@ TEST_P(PasteIntoNumberPrompt, KeepsTheFirst79) {
   HeadlessTolvari typed;
   typed.keys.type("x").line("1").line("1").type(paste.keys);
   typed.run();
-  EXPECT_EQ(differencesAfterWaiting(terminal, typed.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(typed.screen), "");
   EXPECT_EQ(typed.keys.bells(), kPasted - 79);
   EXPECT_NE(terminal.output().find('\a', before), std::string::npos) << "no bell for the refused characters";
 
@@ -44,7 +44,7 @@ TEST_P(PasteIntoNumberPrompt, KeepsTheFirst79) {
   HeadlessTolvari entered;
   entered.keys.type("x").line("1").line("1").type(paste.keys).press({kEnter});
   entered.run();
-  EXPECT_EQ(differencesAfterWaiting(terminal, entered.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(entered.screen), "");
   terminal.send("M");
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
   terminal.send("q\r");

@@ -47,9 +47,9 @@ TEST_P(ShrinkThreadViewer, IgnoresKeysAndRepaintsWhenBack) {
     model.keys.press({kDown});
   }
   model.run();
-  ASSERT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
   shrinkAndRestore(terminal, GetParam().rows, GetParam().columns, "tolvari");
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
   terminal.send("\r");
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
   terminal.send("q\r");
@@ -71,9 +71,9 @@ TEST(Resize, LargerThanNeededShowsTheScreenAtTheTopLeft) {
   model.keys.type("x");
   model.run();
   terminal.settle();
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
   terminal.resize(kScreenRows, kScreenColumns);
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -89,9 +89,9 @@ TEST(Resize, RepaintsATypedChoiceThatReachesTheLastColumn) {
   HeadlessTolvari model;
   model.keys.type("x").type(typed);
   model.run();
-  ASSERT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
   shrinkAndRestore(terminal, 24, 80, "tolvari");
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
 }
 
 // Both programs see the terminal shrink; the drill program shows the notice
@@ -101,17 +101,20 @@ TEST(Resize, WhileTheDrillProgramRunsAsChild) {
   PtyTerminal terminal(programOptions(kTolvari));
   ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
   shrinkAndRestore(terminal, 20, 70, "drlsize");
-  HeadlessPair panel;
+  HeadlessTolvari panel;
+  panel.withDrillProgram();
   panel.keys.type("x").line("12");
-  ASSERT_EQ(differencesAfterWaiting(terminal, panel.run()), "");
+  ASSERT_EQ(terminal.waitForScreen(panel.screenAfterRunning()), "");
   terminal.send(".25\r");
-  HeadlessPair result;
+  HeadlessTolvari result;
+  result.withDrillProgram();
   result.keys.type("x").line("12").line(".25");
-  ASSERT_EQ(differencesAfterWaiting(terminal, result.run()), "");
+  ASSERT_EQ(terminal.waitForScreen(result.screenAfterRunning()), "");
   terminal.send("m");
-  HeadlessPair back;
+  HeadlessTolvari back;
+  back.withDrillProgram();
   back.keys.type("x").line("12").line(".25").type("m");
-  EXPECT_EQ(differencesAfterWaiting(terminal, back.run()), "");
+  EXPECT_EQ(terminal.waitForScreen(back.screenAfterRunning()), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
@@ -122,7 +125,7 @@ TEST(Resize, DrillProgramAlone) {
   ASSERT_TRUE(reach(terminal, Waiting::kDrillAlone));
   shrinkAndRestore(terminal, 24, 80, "drlsize");
   HeadlessDrill model;
-  EXPECT_EQ(differencesAfterWaiting(terminal, model.run()), "");
+  EXPECT_EQ(terminal.waitForScreen(model.run()), "");
   terminal.send("2\r");
   ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
   terminal.send("m");

@@ -36,7 +36,7 @@ TEST_P(SignalWhileWaiting, EndsCleanly) {
     HeadlessTolvari model;
     model.keys.type("x").line("12");
     model.run();
-    EXPECT_EQ(differencesAfterWaiting(terminal, model.screen), "");
+    EXPECT_EQ(terminal.waitForScreen(model.screen), "");
     EXPECT_FALSE(processExists(children.front()));
     terminal.send("q\r");
     EXPECT_EQ(terminal.waitForExit(), 0);

@@ -1,5 +1,6 @@
 #include "support/headless_tolvari.h"
 
+#include "drill/drill_program.h"
 #include "shell/tolvari_program.h"
 
 namespace tolvari::testing {
@@ -10,6 +11,20 @@ int FakeProgramRunner::run(std::string_view fileName) {
   started.emplace_back(fileName);
   if (whileRunning) whileRunning();
   return status;
+}
+
+HeadlessTolvari& HeadlessTolvari::withDrillProgram() {
+  programs.whileRunning = [this] {
+    TextScreen child(cells);
+    Console childConsole(child, keys);
+    programs.status = runDrillProgram(childConsole);
+  };
+  return *this;
+}
+
+const TextScreen& HeadlessTolvari::screenAfterRunning() {
+  run();
+  return screen;
 }
 
 std::optional<int> HeadlessTolvari::run() {

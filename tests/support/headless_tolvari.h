@@ -31,14 +31,22 @@ class HeadlessTolvari {
  public:
   HeadlessTolvari() : console(screen, keys) {}
 
+  // Item 12 runs the real drill program on the same screen cells and keys,
+  // with a colour of its own, as the child does on a terminal; it ends with
+  // its own status.
+  HeadlessTolvari& withDrillProgram();
+
   // Runs the whole program until it ends or the script runs out. Returns the
   // exit status, or nothing when the script ran out first.
   std::optional<int> run();
   // Runs from one screen (skipping the title) until the script runs out or
   // the program would end; returns the destination that ended it, if any.
   std::optional<Destination> runFrom(Destination first);
+  // Runs as run() does and gives the screen the keys leave.
+  const TextScreen& screenAfterRunning();
 
-  TextScreen screen;
+  ScreenCells cells;
+  TextScreen screen{cells};
   ScriptedDevice keys;
   Console console;
   FakeProgramRunner programs;

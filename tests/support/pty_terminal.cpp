@@ -289,6 +289,7 @@ std::string PtyTerminal::differencesFrom(const TextScreen& expected) const {
 
 std::string PtyTerminal::waitForScreen(const TextScreen& expected) {
   waitFor([&] { return differencesFrom(expected).empty(); });
+  settle();  // and nothing more comes to change it
   return differencesFrom(expected);
 }
 

@@ -84,8 +84,8 @@ class PtyTerminal {
   bool alternateScreen() const { return alternateScreen_; }
   // Every cell of the emulated 80 x 25 area that differs from the model.
   std::string differencesFrom(const TextScreen& expected) const;
-  // Waits until the terminal shows the model; the differences left when it
-  // does not in time ("" when it does).
+  // Waits until the terminal shows the model and stays so while the output
+  // settles; the differences left ("" when it shows the model).
   std::string waitForScreen(const TextScreen& expected);
   // The terminal settings the program left behind.
   termios settings() const;
