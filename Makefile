@@ -16,7 +16,7 @@ FUZZ_TARGETS ?= decimal integer_entry roman key_decoder renderer tolvari drlsize
 FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DTOLVARI_TESTS=OFF
 
-.PHONY: run build test test-debug test-sanitize test-fuzz bench fuzz format clean
+.PHONY: run build test test-layout test-debug test-sanitize test-fuzz bench fuzz format clean
 
 run: build
 	@$(BUILD)/release/bin/tolvari
@@ -26,7 +26,13 @@ build:
 	@$(CONFIGURE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DTOLVARI_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD)/release
 
-test: test-debug test-sanitize test-fuzz
+test: test-layout test-debug test-sanitize test-fuzz
+
+# The folders of src/ include one way only, and the code is formatted.
+test-layout:
+	@scripts/ensure-packages clang-format
+	@scripts/include-graph >/dev/null
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 test-debug:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)

@@ -11,12 +11,12 @@
 
 #include "fuzz_check.h"
 #include "fuzz_keyboard.h"
-#include "platform/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace {
 
 using tolvari::Key;
-using tolvari::platform::KeyDecoder;
+using tolvari::terminal::KeyDecoder;
 
 void take(KeyDecoder& decoder, std::vector<Key>& keys) {
   while (const auto key = decoder.next()) {

@@ -19,14 +19,14 @@
 
 #include "console/text_screen.h"
 #include "fuzz_check.h"
-#include "platform/glyphs.h"
-#include "platform/renderer.h"
-#include "platform/terminal_traits.h"
+#include "terminal/glyphs.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_traits.h"
 
 namespace {
 
 using namespace tolvari;
-using platform::TerminalTraits;
+using terminal::TerminalTraits;
 
 // PC colour of each ANSI colour index.
 constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -38,8 +38,8 @@ constexpr std::array<std::uint32_t, 16> kVgaPalette = {
 
 TerminalTraits traitsFrom(std::uint8_t bits) {
   TerminalTraits traits;
-  traits.colors = bits & 1 ? platform::ColorMode::kTrueColor : platform::ColorMode::kSixteen;
-  traits.glyphs = bits & 2 ? platform::GlyphSet::kAscii : platform::GlyphSet::kUtf8;
+  traits.colors = bits & 1 ? terminal::ColorMode::kTrueColor : terminal::ColorMode::kSixteen;
+  traits.glyphs = bits & 2 ? terminal::GlyphSet::kAscii : terminal::GlyphSet::kUtf8;
   traits.repeat = (bits & 4) != 0;
   traits.eraseCharacters = (bits & 8) != 0;
   traits.backgroundErase = (bits & 16) != 0;
@@ -85,14 +85,14 @@ class EmulatedTerminal {
 
   void show(const std::string& bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
 
-  void expectShows(const TextScreen& model, platform::GlyphSet glyphs) const {
+  void expectShows(const TextScreen& model, terminal::GlyphSet glyphs) const {
     for (int r = 0; r < kScreenRows; ++r) {
       for (int c = 0; c < kScreenColumns; ++c) {
         VTermScreenCell cell{};
         vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
         const Cell& want = model.cell(r, c);
         const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-        const char32_t glyph = decodeUtf8(platform::glyphBytes(want.code, glyphs));
+        const char32_t glyph = decodeUtf8(terminal::glyphBytes(want.code, glyphs));
         const int foreground = pcColor(cell.fg, kLightGrey);
         const int background = pcColor(cell.bg, kBlack);
         if (shown != glyph || foreground != foregroundOf(want.attribute) ||
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   TerminalTraits traits = traitsFrom(data[0]);
   EmulatedTerminal terminal(traits);
-  platform::Renderer renderer(traits);
+  terminal::Renderer renderer(traits);
   TextScreen screen;
   std::string out;
   auto render = [&] {

@@ -19,7 +19,7 @@
 #include "fuzz_keyboard.h"
 #include "numbers/error_flag.h"
 #include "screen_checks.h"
-#include "shell/tolvari_program.h"
+#include "tolvari/tolvari_program.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "kernel/entry_area.h"
 #include "numbers/error_flag.h"
 #include "roman/roman_numerals.h"
-#include "shell/entry_area.h"
 
 namespace tolvari {
 

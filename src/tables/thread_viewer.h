@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "shell/destination.h"
+#include "kernel/destination.h"
 
 namespace tolvari {
 

@@ -13,7 +13,7 @@
 
 #include "catalogue/standard_math_menu.h"
 #include "drill/drill_program.h"
-#include "shell/tolvari_program.h"
+#include "tolvari/tolvari_program.h"
 
 namespace tolvari::testing {
 

@@ -1,7 +1,7 @@
 #include "support/headless_tolvari.h"
 
 #include "drill/drill_program.h"
-#include "shell/tolvari_program.h"
+#include "tolvari/tolvari_program.h"
 
 namespace tolvari::testing {
 

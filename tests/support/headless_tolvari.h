@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/console.h"
-#include "shell/destination.h"
-#include "shell/program_runner.h"
+#include "kernel/destination.h"
+#include "kernel/program_runner.h"
 #include "support/scripted_device.h"
 
 namespace tolvari::testing {

@@ -1,0 +1,60 @@
+#include "terminal/program_main.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "terminal/child_program.h"
+#include "terminal/interruption.h"
+#include "terminal/shared_screen.h"
+#include "terminal/signals.h"
+#include "terminal/terminal.h"
+#include "terminal/terminal_session.h"
+
+namespace tolvari::terminal {
+
+namespace {
+
+const char* environmentOr(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : fallback;
+}
+
+}  // namespace
+
+int runOnTerminal(const char* programName, ScreenSharing sharing,
+                  const std::function<int(Console&, ChildPrograms&)>& body) {
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
+    return 1;
+  }
+  const bool utf8 =
+      localeIsUtf8(environmentOr("LC_ALL", ""), environmentOr("LC_CTYPE", ""), environmentOr("LANG", ""));
+  const TerminalTraits traits = traitsFor(environmentOr("TERM", ""), environmentOr("COLORTERM", ""), utf8);
+
+  int status = 0;
+  int endingSignal = 0;
+  try {
+    std::unique_ptr<SharedScreen> shared =
+        sharing == ScreenSharing::kOffer ? SharedScreen::create() : SharedScreen::attach();
+    const bool joined = sharing == ScreenSharing::kJoin && shared != nullptr;
+    auto screen =
+        shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
+    TerminalSession session(!joined);
+    Terminal terminal(*screen, session, traits, programName, joined);
+    ChildPrograms children(terminal, shared.get());
+    Console console(*screen, terminal);
+    status = body(console, children);
+    // A program on a shared screen leaves the terminal showing its model.
+    if (joined) terminal.present();
+  } catch (const ProgramInterrupted& interruption) {
+    // The session has put the terminal back by now.
+    endingSignal = interruption.signal;
+  }
+  if (endingSignal != 0) signals::dieBy(endingSignal);
+  return status;
+}
+
+}  // namespace tolvari::terminal

@@ -1,0 +1,132 @@
+#include "terminal/terminal_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "terminal/interruption.h"
+#include "terminal/signals.h"
+
+namespace tolvari::terminal {
+
+namespace {
+
+constexpr std::string_view kEnterOwnScreen = "\x1b[?1049h\x1b[?25h";
+constexpr std::string_view kLeaveOwnScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
+
+// How long the way out waits for a terminal that has stopped taking output.
+constexpr int kPatienceMilliseconds = 500;
+
+// Best effort, on the way in: a terminal that is gone is noticed at the
+// first drawing.
+void writeSimply(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+// Best effort, for the way out: the terminal may already be gone, or may no
+// longer take output; then this gives up after a moment instead of waiting
+// for ever. It writes through a non-blocking opening of its own, so the
+// terminal's shared one (the shell's too) keeps its flags.
+void writeQuietly(std::string_view bytes) {
+  const int own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = own >= 0 ? own : STDOUT_FILENO;
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) break;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (waited >= kPatienceMilliseconds) break;
+    pollfd out{fd, POLLOUT, 0};
+    poll(&out, 1, static_cast<int>(kPatienceMilliseconds - waited));
+  }
+  if (own >= 0) close(own);
+}
+
+}  // namespace
+
+void writeToTerminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    // A termination signal ends the drawing, whether the write it cut short
+    // got part of the bytes out or none. Other signals may be queued before
+    // it: the termination decides how the program ends.
+    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
+    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{STDOUT_FILENO, POLLOUT, 0};
+      poll(&out, 1, -1);
+    } else if (n == 0 || errno != EINTR) {
+      throw ProgramInterrupted{SIGHUP};  // the terminal is gone
+    }
+  }
+}
+
+TerminalSession::TerminalSession(bool ownScreen) : ownScreen_(ownScreen) {
+  signals::install();
+  if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
+    haveSettings_ = true;
+    raw_ = saved_;
+    // Keys arrive one by one and unchanged: no line editing, no echo, no
+    // CR-to-LF translation, no flow control (Ctrl-S and Ctrl-Q are keys),
+    // no Ctrl-V quoting. ISIG stays on: Ctrl-C, Ctrl-Z and Ctrl-\ are signals.
+    raw_.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP | INPCK | BRKINT);
+    raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | IEXTEN);
+    raw_.c_lflag |= ISIG;
+    // Output is sent as it is: a line feed moves down and nothing else.
+    raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    raw_.c_cflag |= CS8;
+    raw_.c_cc[VMIN] = 1;
+    raw_.c_cc[VTIME] = 0;
+  }
+  const std::string_view leave = ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen;
+  signals::setCrashRestore(leave.data(), static_cast<unsigned>(leave.size()),
+                           haveSettings_ ? &saved_ : nullptr);
+  resume();
+}
+
+TerminalSession::~TerminalSession() { restore(); }
+
+void TerminalSession::applyRawMode() {
+  if (haveSettings_) tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
+}
+
+void TerminalSession::resume() {
+  applyRawMode();
+  if (ownScreen_) writeSimply(kEnterOwnScreen);
+}
+
+void TerminalSession::restore() {
+  writeQuietly(ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen);
+  // Keys typed for this program do not spill into the shell.
+  if (haveSettings_) tcsetattr(STDIN_FILENO, ownScreen_ ? TCSAFLUSH : TCSADRAIN, &saved_);
+}
+
+void TerminalSession::suspend() {
+  if (ownScreen_) restore();
+  // Stop as Ctrl-Z would have stopped us; the handler is back on continue.
+  signal(SIGTSTP, SIG_DFL);
+  raise(SIGTSTP);
+  signals::install();
+}
+
+}  // namespace tolvari::terminal
