@@ -8,17 +8,18 @@
 #include <filesystem>
 #include <fstream>
 
-#include "e2e/screen_script.h"
+#include "support/screen_script.h"
 
 namespace tolvari {
 namespace {
 
+using testing::kTolvari;
+using testing::programOptions;
 using testing::PtyTerminal;
 using testing::ScreenScript;
-using testing::tolvariOptions;
 
 TEST(ConversionsInTheTerminal, OneConversionInEachMenu) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x");
   const struct {
     const char* menu;
@@ -33,7 +34,7 @@ TEST(ConversionsInTheTerminal, OneConversionInEachMenu) {
 }
 
 TEST(ConversionsInTheTerminal, TheErrorBoxLeadsToTheMainMenuOrOut) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("1").line("1").line("abc");  // the error box
   script.type("x").type("M");                        // x is ignored, M goes to the main menu
   script.line("13").line("1").line("5.");
@@ -46,7 +47,7 @@ TEST(ConversionsInTheTerminal, TheErrorBoxLeadsToTheMainMenuOrOut) {
 
 TEST(ViewersInTheTerminal, ArrowsInBothCursorModesSpaceAndEnter) {
   for (const bool application : {false, true}) {
-    ScreenScript script(tolvariOptions());
+    ScreenScript script(programOptions(kTolvari));
     script.terminal().setApplicationCursorKeys(application);
     script.type("x").line("10");
     for (int i = 0; i < 6; ++i) script.press(VTERM_KEY_DOWN, Key{80, true});
@@ -61,14 +62,14 @@ TEST(ViewersInTheTerminal, ArrowsInBothCursorModesSpaceAndEnter) {
 }
 
 TEST(RomanInTheTerminal, BothDirectionsAndTheErrorBox) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("14").line("1").line("mcmxciv").line("2").line("1994");
   script.line("2").line("10001").type("k");  // error box, any key
   script.line("m");
 }
 
 TEST(DrillLookupInTheTerminal, PaintsOverTheMainMenuAndComesBackToIt) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("12");
   // The child's panel leaves the main menu's frame and divider around it.
   PtyTerminal& terminal = script.terminal();
@@ -84,7 +85,7 @@ TEST(DrillLookupInTheTerminal, PaintsOverTheMainMenuAndComesBackToIt) {
 }
 
 TEST(DrillLookupInTheTerminal, CtrlCEndsOnlyTheLookup) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("12").type(".5");
   PtyTerminal& terminal = script.terminal();
   terminal.send("\x03");
@@ -175,8 +176,7 @@ TEST_F(LoneTolvari, ADrillProgramKilledHalfwayGivesBackACorrectMainMenu) {
 }
 
 TEST(DrillProgramAlone, RunsOnItsOwnScreenAndRestoresTheTerminal) {
-  PtyTerminal::Options options;
-  options.program = testing::programFolder() + "/drlsize.ovl";
+  const PtyTerminal::Options options = programOptions(testing::kDrlsize);
   PtyTerminal terminal(options);
   ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
   EXPECT_TRUE(terminal.alternateScreen());

@@ -16,13 +16,9 @@ namespace tolvari {
 namespace {
 
 using testing::HeadlessTolvari;
+using testing::kTolvari;
+using testing::programOptions;
 using testing::PtyTerminal;
-
-PtyTerminal::Options tolvariOptions() {
-  PtyTerminal::Options options;
-  options.program = testing::programFolder() + "/tolvari";
-  return options;
-}
 
 // The screen the headless program shows after the keys, for comparison.
 TextScreen& modelAfter(HeadlessTolvari& app, std::initializer_list<std::string_view> lines,
@@ -50,7 +46,7 @@ void expectRestored(const PtyTerminal& terminal) {
 }
 
 struct TolvariTerminal : ::testing::Test {
-  PtyTerminal terminal{tolvariOptions()};
+  PtyTerminal terminal{programOptions(kTolvari)};
 
   void toMainMenu() {
     ASSERT_TRUE(terminal.waitForText(15, 32, "Any key to begin"));
@@ -99,7 +95,7 @@ TEST_F(TolvariTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
 
 TEST_F(TolvariTerminal, SignalsEndTheProgramCleanly) {
   for (const int s : {SIGTERM, SIGHUP}) {
-    PtyTerminal t(tolvariOptions());
+    PtyTerminal t(programOptions(kTolvari));
     ASSERT_TRUE(t.waitForText(15, 32, "Any key to begin"));
     kill(t.pid(), s);
     EXPECT_EQ(t.waitForExit(), 128 + s);
@@ -143,7 +139,7 @@ TEST_F(TolvariTerminal, ArrowAndFunctionKeysDoNotReachTheLine) {
 }
 
 TEST(TolvariJob, CtrlZSuspendsWithTheTerminalRestoredAndContinuingRepaints) {
-  PtyTerminal::Options options = tolvariOptions();
+  PtyTerminal::Options options = programOptions(kTolvari);
   options.asJob = true;
   PtyTerminal terminal(options);
   ASSERT_TRUE(terminal.waitForText(15, 32, "Any key to begin"));
@@ -165,7 +161,7 @@ TEST(TolvariJob, CtrlZSuspendsWithTheTerminalRestoredAndContinuingRepaints) {
 TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
   HeadlessTolvari app;
   app.run();  // the title screen
-  PtyTerminal::Options truecolor = tolvariOptions();
+  PtyTerminal::Options truecolor = programOptions(kTolvari);
   truecolor.environment.push_back("COLORTERM=truecolor");
   PtyTerminal rgb(truecolor);
   ASSERT_TRUE(rgb.waitForText(15, 32, "Any key to begin"));
@@ -173,7 +169,7 @@ TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
   EXPECT_EQ(rgb.waitForScreen(app.screen), "");
   EXPECT_NE(rgb.output().find("\x1b[38;2;85;85;255m"), std::string::npos);  // light blue
 
-  PtyTerminal::Options plain = tolvariOptions();
+  PtyTerminal::Options plain = programOptions(kTolvari);
   plain.environment = {"TERM=xterm-256color", "LANG=C"};
   PtyTerminal ascii(plain);
   ASSERT_TRUE(ascii.waitForText(15, 32, "Any key to begin"));

@@ -95,12 +95,6 @@ Step startOf(Waiting state) {
 
 }  // namespace
 
-PtyTerminal::Options programOptions(const char* program) {
-  PtyTerminal::Options options;
-  options.program = programFolder() + "/" + program;
-  return options;
-}
-
 void expectHandedBack(const PtyTerminal& terminal) {
   const termios now = terminal.settings();
   const termios fresh = freshSettings();

@@ -16,12 +16,6 @@
 
 namespace tolvari::testing {
 
-inline constexpr const char* kTolvari = "tolvari";
-inline constexpr const char* kDrlsize = "drlsize.ovl";
-
-// One of the two programs as built, in a pseudo-terminal of 80 x 25.
-PtyTerminal::Options programOptions(const char* program);
-
 // The terminal is as the program found it: the pseudo-terminal's settings as
 // a fresh one has them (cooked: line editing, echo, signals, CR/NL mapping,
 // output processing), the cursor shown, the normal screen, and the colours
