@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/handed_back.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
 
 namespace tolvari {
 namespace {
 
+using testing::expectHandedBack;
 using testing::HeadlessTolvari;
 using testing::kTolvari;
 using testing::programOptions;
@@ -27,22 +29,6 @@ TextScreen& modelAfter(HeadlessTolvari& app, std::initializer_list<std::string_v
   for (const std::string_view line : lines) app.keys.line(line);
   app.run();
   return app.screen;
-}
-
-void expectRestored(const PtyTerminal& terminal) {
-  const termios t = terminal.settings();
-  EXPECT_TRUE(t.c_lflag & ICANON);
-  EXPECT_TRUE(t.c_lflag & ECHO);
-  EXPECT_TRUE(t.c_lflag & ISIG);
-  EXPECT_TRUE(t.c_iflag & ICRNL);
-  EXPECT_TRUE(t.c_oflag & OPOST);
-  EXPECT_TRUE(terminal.cursorVisible());
-  EXPECT_FALSE(terminal.alternateScreen());
-  // Colours are reset: the output ends by resetting them and leaving the
-  // alternate screen.
-  const std::string& out = terminal.output();
-  EXPECT_NE(out.rfind("\x1b[0m"), std::string::npos);
-  EXPECT_GT(out.rfind("\x1b[?1049l"), out.rfind("\x1b[0m"));
 }
 
 struct TolvariTerminal : ::testing::Test {
@@ -83,14 +69,14 @@ TEST_F(TolvariTerminal, MainMenuIsTheModelCellForCellAndQuitRestoresTheTerminal)
 
   terminal.send("Q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
-  expectRestored(terminal);
+  expectHandedBack(terminal);
 }
 
 TEST_F(TolvariTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
   toMainMenu();
   terminal.send("\x03");
   EXPECT_EQ(terminal.waitForExit(), 128 + SIGINT);
-  expectRestored(terminal);
+  expectHandedBack(terminal);
 }
 
 TEST_F(TolvariTerminal, SignalsEndTheProgramCleanly) {
@@ -99,7 +85,7 @@ TEST_F(TolvariTerminal, SignalsEndTheProgramCleanly) {
     ASSERT_TRUE(t.waitForText(15, 32, "Any key to begin"));
     kill(t.pid(), s);
     EXPECT_EQ(t.waitForExit(), 128 + s);
-    expectRestored(t);
+    expectHandedBack(t);
   }
 }
 
@@ -147,7 +133,7 @@ TEST(TolvariJob, CtrlZSuspendsWithTheTerminalRestoredAndContinuingRepaints) {
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
   terminal.send("\x1a");
   ASSERT_TRUE(terminal.waitFor([&] { return terminal.output().find("[stopped]") != std::string::npos; }));
-  expectRestored(terminal);
+  expectHandedBack(terminal);
   terminal.send("fg\r");
   ASSERT_TRUE(terminal.waitFor([&] { return terminal.alternateScreen(); }));
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));

@@ -10,17 +10,12 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/handed_back.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
 #include "support/scripted_device.h"
 
 namespace tolvari::testing {
-
-// The terminal is as the program found it: the pseudo-terminal's settings as
-// a fresh one has them (cooked: line editing, echo, signals, CR/NL mapping,
-// output processing), the cursor shown, the normal screen, and the colours
-// reset (the last colour change, if any, a reset).
-void expectHandedBack(const PtyTerminal& terminal);
 
 // The places where the programs wait for the user.
 enum class Waiting {
