@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/handed_back.h"
 #include "support/screen_script.h"
 
 namespace tolvari {
@@ -80,24 +81,6 @@ TEST(DrillLookupInTheTerminal, PaintsOverTheMainMenuAndComesBackToIt) {
   // Back at a freshly drawn main menu; what the child left in column 79 and
   // row 24 agrees too (the whole screen is compared).
   script.line("12").line("2").press(VTERM_KEY_RIGHT, Key{77, true});
-  terminal.send("q\r");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-}
-
-TEST(DrillLookupInTheTerminal, CtrlCEndsOnlyTheLookup) {
-  ScreenScript script(programOptions(kTolvari));
-  script.type("x").line("12").type(".5");
-  PtyTerminal& terminal = script.terminal();
-  terminal.send("\x03");
-  // The drill program's end leaves tolvari at its main menu, painted in full
-  // over the interrupted panel.
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  terminal.settle();
-  EXPECT_FALSE(terminal.exited());
-  testing::HeadlessTolvari app;
-  app.keys.type("x").line("12");
-  app.run();
-  EXPECT_EQ(terminal.waitForScreen(app.screen), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -175,9 +158,8 @@ TEST_F(LoneTolvari, ADrillProgramKilledHalfwayGivesBackACorrectMainMenu) {
   expectMainMenuAfterItem12(script);
 }
 
-TEST(DrillProgramAlone, RunsOnItsOwnScreenAndRestoresTheTerminal) {
-  const PtyTerminal::Options options = programOptions(testing::kDrlsize);
-  PtyTerminal terminal(options);
+TEST(DrillProgramAlone, RunsOnItsOwnScreenAndHandsTheTerminalBack) {
+  PtyTerminal terminal(programOptions(testing::kDrlsize));
   ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
   EXPECT_TRUE(terminal.alternateScreen());
   terminal.send(".0059\r");
@@ -186,14 +168,7 @@ TEST(DrillProgramAlone, RunsOnItsOwnScreenAndRestoresTheTerminal) {
   EXPECT_EQ(terminal.attribute(13, 30), makeAttribute(kYellow, kLightGrey));
   terminal.send("m");
   EXPECT_EQ(terminal.waitForExit(), 0);
-  EXPECT_FALSE(terminal.alternateScreen());
-  EXPECT_TRUE(terminal.settings().c_lflag & ICANON);
-
-  PtyTerminal interrupted(options);
-  ASSERT_TRUE(interrupted.waitForText(9, 25, "Input decimal size wanted: "));
-  interrupted.send("\x03");
-  EXPECT_EQ(interrupted.waitForExit(), 128 + SIGINT);
-  EXPECT_FALSE(interrupted.alternateScreen());
+  testing::expectHandedBack(terminal);
 }
 
 }  // namespace

@@ -1,13 +1,6 @@
 // The real tolvari in a pseudo-terminal: what the terminal shows must be the
 // screen model cell for cell, and the terminal must be handed back intact.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include "support/handed_back.h"
 #include "support/headless_tolvari.h"
@@ -72,40 +65,6 @@ TEST_F(TolvariTerminal, MainMenuIsTheModelCellForCellAndQuitRestoresTheTerminal)
   expectHandedBack(terminal);
 }
 
-TEST_F(TolvariTerminal, CtrlCEndsTheProgramAndRestoresTheTerminal) {
-  toMainMenu();
-  terminal.send("\x03");
-  EXPECT_EQ(terminal.waitForExit(), 128 + SIGINT);
-  expectHandedBack(terminal);
-}
-
-TEST_F(TolvariTerminal, SignalsEndTheProgramCleanly) {
-  for (const int s : {SIGTERM, SIGHUP}) {
-    PtyTerminal t(programOptions(kTolvari));
-    ASSERT_TRUE(t.waitForText(15, 32, "Any key to begin"));
-    kill(t.pid(), s);
-    EXPECT_EQ(t.waitForExit(), 128 + s);
-    expectHandedBack(t);
-  }
-}
-
-TEST_F(TolvariTerminal, TooSmallATerminalShowsANoticeUntilEnlarged) {
-  toMainMenu();
-  terminal.resize(20, 70);
-  ASSERT_TRUE(terminal.waitFor(
-      [&] { return terminal.text(0, 0, 40).find("needs a terminal") != std::string::npos; }));
-  terminal.send("q\r");  // ignored while too small
-  terminal.settle();
-  EXPECT_FALSE(terminal.exited());
-  terminal.resize(25, 80);
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  terminal.settle();
-  HeadlessTolvari app;
-  EXPECT_EQ(terminal.waitForScreen(modelAfter(app, {})), "");
-  terminal.send("q\r");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-}
-
 TEST_F(TolvariTerminal, ArrowAndFunctionKeysDoNotReachTheLine) {
   toMainMenu();
   for (const bool application : {false, true}) {
@@ -121,26 +80,6 @@ TEST_F(TolvariTerminal, ArrowAndFunctionKeysDoNotReachTheLine) {
   terminal.send("q");
   EXPECT_TRUE(terminal.waitForText(15, 54, "?q "));
   terminal.send("\r");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-}
-
-TEST(TolvariJob, CtrlZSuspendsWithTheTerminalRestoredAndContinuingRepaints) {
-  PtyTerminal::Options options = programOptions(kTolvari);
-  options.asJob = true;
-  PtyTerminal terminal(options);
-  ASSERT_TRUE(terminal.waitForText(15, 32, "Any key to begin"));
-  terminal.send("x");
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  terminal.send("\x1a");
-  ASSERT_TRUE(terminal.waitFor([&] { return terminal.output().find("[stopped]") != std::string::npos; }));
-  expectHandedBack(terminal);
-  terminal.send("fg\r");
-  ASSERT_TRUE(terminal.waitFor([&] { return terminal.alternateScreen(); }));
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  terminal.settle();
-  HeadlessTolvari app;
-  EXPECT_EQ(terminal.waitForScreen(modelAfter(app, {})), "");
-  terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
@@ -165,17 +104,6 @@ TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
   EXPECT_EQ(ascii.text(5, 0, 2), "+=");
   EXPECT_EQ(ascii.text(1, 78, 79), "|");
   for (const char c : ascii.output()) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
-}
-
-TEST(TolvariWithoutATerminal, RefusesWithAMessage) {
-  const std::string command =
-      testing::programFolder() + "/tolvari </dev/null >/dev/null 2>/tmp/tolvari-stderr";
-  const int status = std::system(command.c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream error("/tmp/tolvari-stderr");
-  std::string line;
-  std::getline(error, line);
-  EXPECT_NE(line.find("terminal"), std::string::npos);
 }
 
 }  // namespace

@@ -29,9 +29,15 @@ void stopAndContinue(PtyTerminal& terminal, const TextScreen& model) {
   EXPECT_NE(terminal.output().find("\x1b[2J", stopped), std::string::npos) << "no full repaint";
 }
 
-TEST(StopAndContinue, ConversionMenuKeepsItsResultTwice) {
+TEST(StopAndContinue, MainMenuThenAConversionMenuKeepsItsResultTwice) {
   PtyTerminal terminal(asJob(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kConversionMenu));
+  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  HeadlessTolvari menu;
+  menu.keys.type("x");
+  menu.run();
+  stopAndContinue(terminal, menu.screen);
+  terminal.send("1\r");
+  ASSERT_TRUE(terminal.waitForText(19, 23, "Number of choice or (M)Main Menu?"));
   terminal.send("1\r");
   ASSERT_TRUE(terminal.waitForText(21, 5, "Number of Yards:"));
   terminal.send("12.5\r");

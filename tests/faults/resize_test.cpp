@@ -21,6 +21,9 @@ void shrinkAndRestore(PtyTerminal& terminal, int rows, int columns, std::string_
                              std::to_string(columns) + " x " + std::to_string(rows) + ".";
   ASSERT_TRUE(terminal.waitFor([&] { return terminal.output().find(notice, before) != std::string::npos; }))
       << "no notice at " << rows << " x " << columns;
+  if (columns >= static_cast<int>(notice.size())) {
+    EXPECT_EQ(terminal.text(0, 0, static_cast<int>(notice.size())), notice) << "the notice is not shown";
+  }
   terminal.send("q\r");
   terminal.sendKey(VTERM_KEY_DOWN);
   terminal.settle();
