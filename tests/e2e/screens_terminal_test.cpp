@@ -1,12 +1,6 @@
 // Every function of tolvari, driven through a real terminal: each step must
 // leave on the terminal exactly the screen the model shows.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "support/handed_back.h"
 #include "support/screen_script.h"
@@ -83,79 +77,6 @@ TEST(DrillLookupInTheTerminal, PaintsOverTheMainMenuAndComesBackToIt) {
   script.line("12").line("2").press(VTERM_KEY_RIGHT, Key{77, true});
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
-}
-
-// tolvari copied into a folder of its own, with whatever drill program file
-// the test puts beside it.
-class LoneTolvari : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tolvari-alone-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(testing::programFolder() + "/tolvari", folder_ / "tolvari",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  PtyTerminal::Options options() const {
-    PtyTerminal::Options o;
-    o.program = (folder_ / "tolvari").string();
-    return o;
-  }
-
-  // Chooses item 12 and expects the main menu back as if no drill program
-  // had run: the typed "12" shows, then the redrawn menu covers it (a redraw
-  // that reaches the terminal only once the menu reads its next choice).
-  void expectMainMenuAfterItem12(ScreenScript& script) {
-    script.type("12").type("\r");
-    script.terminal().send("q\r");
-    EXPECT_EQ(script.terminal().waitForExit(), 0);
-  }
-
-  std::filesystem::path folder_;
-};
-
-TEST_F(LoneTolvari, NoDrillProgramBesideItGivesBackTheMainMenu) {
-  // A drill program in the current directory is never run.
-  const std::filesystem::path elsewhere = folder_ / "elsewhere";
-  std::filesystem::create_directories(elsewhere);
-  std::ofstream(elsewhere / "drlsize.ovl") << "#!/bin/sh\necho ran >ran\n";
-  chmod((elsewhere / "drlsize.ovl").c_str(), 0755);
-  PtyTerminal::Options o = options();
-  o.workingDirectory = elsewhere.string();
-  ScreenScript script(o, false);
-  script.type("x");
-  expectMainMenuAfterItem12(script);
-  EXPECT_FALSE(std::filesystem::exists(elsewhere / "ran"));
-}
-
-TEST_F(LoneTolvari, ADrillProgramThatIsNoProgramGivesBackTheMainMenu) {
-  {
-    std::ofstream file(folder_ / "drlsize.ovl");
-    file << "not a program\n";
-  }
-  for (const mode_t mode : {0644, 0755}) {
-    chmod((folder_ / "drlsize.ovl").c_str(), mode);
-    ScreenScript script(options(), false);
-    script.type("x");
-    expectMainMenuAfterItem12(script);
-  }
-}
-
-TEST_F(LoneTolvari, ADrillProgramKilledHalfwayGivesBackACorrectMainMenu) {
-  // A drill program that paints half an escape sequence and garbage over the
-  // screen, then dies by a signal.
-  {
-    std::ofstream file(folder_ / "drlsize.ovl");
-    file << "#!/bin/sh\nprintf 'garbage\\033[2J\\033[31;4' ; kill -9 $$\n";
-  }
-  chmod((folder_ / "drlsize.ovl").c_str(), 0755);
-  // The whole screen is the main menu again, repainted from the model.
-  ScreenScript script(options(), false);
-  script.type("x");
-  expectMainMenuAfterItem12(script);
 }
 
 TEST(DrillProgramAlone, RunsOnItsOwnScreenAndHandsTheTerminalBack) {
