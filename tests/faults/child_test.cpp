@@ -12,6 +12,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
 #include <string_view>
 
 #include "faults/fault_terminal.h"
@@ -169,13 +171,32 @@ TEST_F(LoneTolvari, ADrillProgramThatCannotStartGivesBackTheMainMenu) {
   }
 }
 
-TEST_F(LoneTolvari, ADrillProgramKilledHalfwayGivesBackACorrectMainMenu) {
-  // A drill program that paints half an escape sequence and garbage over the
-  // screen, then dies by a signal.
-  writeFile(folder_.path() / kDrlsize, "#!/bin/sh\nprintf 'garbage\\033[2J\\033[31;4' ; kill -9 $$\n", 0755);
-  // The whole screen is the main menu again, repainted from the model.
+// A drill program that paints garbage and half an escape sequence over the
+// screen, then ends badly: by a signal, or with a status that is not 0. The
+// screen is no longer the one tolvari left, so the whole of it is the main
+// menu again, repainted from the model.
+struct BadEnd {
+  const char* name;
+  const char* command;  // how the script ends
+};
+
+void PrintTo(const BadEnd& end, std::ostream* out) { *out << end.name; }
+
+class DrillProgramEndsBadly : public LoneTolvari, public ::testing::WithParamInterface<BadEnd> {};
+
+TEST_P(DrillProgramEndsBadly, GivesBackACorrectMainMenu) {
+  writeFile(folder_.path() / kDrlsize,
+            std::string("#!/bin/sh\nprintf 'garbage\\033[2J\\033[31;4' ; ") + GetParam().command + "\n",
+            0755);
   expectMainMenuAfterItem12(options());
 }
+
+INSTANTIATE_TEST_SUITE_P(Ends, DrillProgramEndsBadly,
+                         ::testing::Values(BadEnd{"KilledHalfway", "kill -9 $$"},
+                                           BadEnd{"NonZeroStatus", "exit 3"}),
+                         [](const ::testing::TestParamInfo<BadEnd>& test) {
+                           return std::string(test.param.name);
+                         });
 
 }  // namespace
 }  // namespace tolvari::testing
