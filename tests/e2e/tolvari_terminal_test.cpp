@@ -5,6 +5,7 @@
 #include "support/handed_back.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
+#include "support/screen_script.h"
 
 namespace tolvari {
 namespace {
@@ -14,15 +15,7 @@ using testing::HeadlessTolvari;
 using testing::kTolvari;
 using testing::programOptions;
 using testing::PtyTerminal;
-
-// The screen the headless program shows after the keys, for comparison.
-TextScreen& modelAfter(HeadlessTolvari& app, std::initializer_list<std::string_view> lines,
-                       bool title = true) {
-  if (title) app.keys.type("k");
-  for (const std::string_view line : lines) app.keys.line(line);
-  app.run();
-  return app.screen;
-}
+using testing::ScreenScript;
 
 struct TolvariTerminal : ::testing::Test {
   PtyTerminal terminal{programOptions(kTolvari)};
@@ -46,19 +39,14 @@ TEST_F(TolvariTerminal, TitleScreenIsTheModelCellForCell) {
   EXPECT_EQ(terminal.cursor().col, app.screen.cursorColumn());
 }
 
-TEST_F(TolvariTerminal, MainMenuIsTheModelCellForCellAndQuitRestoresTheTerminal) {
-  toMainMenu();
-  HeadlessTolvari app;
-  const TextScreen& model = modelAfter(app, {});
-  EXPECT_EQ(terminal.waitForScreen(model), "");
+TEST(TolvariMainMenu, IsTheModelCellForCellAndQuitRestoresTheTerminal) {
+  ScreenScript script(programOptions(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  script.type("x");
   EXPECT_EQ(terminal.cursor().row, 15);
   EXPECT_EQ(terminal.cursor().col, 55);
-
-  terminal.send("9");
-  terminal.send("9\r");  // not an option: the menu comes back
-  terminal.settle();
-  HeadlessTolvari again;
-  EXPECT_EQ(terminal.waitForScreen(modelAfter(again, {"99"})), "");
+  script.type("9").line("9");  // not an option: the menu comes back
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");
 
   terminal.send("Q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);

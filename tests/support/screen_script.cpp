@@ -12,9 +12,11 @@ ScreenScript& ScreenScript::line(std::string_view text) {
   return *this;
 }
 
-ScreenScript& ScreenScript::type(std::string_view text) {
-  steps_.push_back({std::string(text), false});
-  terminal_.send(text);
+ScreenScript& ScreenScript::type(std::string_view text) { return type(text, text); }
+
+ScreenScript& ScreenScript::type(std::string_view bytes, std::string_view keys) {
+  steps_.push_back({std::string(keys), false});
+  terminal_.send(bytes);
   expectSameAsModel();
   return *this;
 }
@@ -43,6 +45,11 @@ const TextScreen& ScreenScript::model() {
   }
   app.run();
   return app.screen;
+}
+
+int ScreenScript::bells() {
+  model();
+  return app_->keys.bells();
 }
 
 void ScreenScript::expectSameAsModel() {

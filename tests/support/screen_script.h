@@ -25,6 +25,9 @@ class ScreenScript {
   ScreenScript& line(std::string_view text);
   // Types characters without Enter.
   ScreenScript& type(std::string_view text);
+  // Types characters the terminal sends as bytes (UTF-8) and the program
+  // reads as keys (code page 437), without Enter.
+  ScreenScript& type(std::string_view bytes, std::string_view keys);
   // Presses a key the terminal encodes, times over in one burst; extended is
   // the key the program reads.
   ScreenScript& press(VTermKey key, Key extended, int times = 1);
@@ -35,6 +38,8 @@ class ScreenScript {
   PtyTerminal& terminal() { return terminal_; }
   // The model's screen after every step so far.
   const TextScreen& model();
+  // The bells the model rang over every step so far.
+  int bells();
 
  private:
   struct Step {
