@@ -66,12 +66,6 @@ bool sameScreen(const ScreenCells& a, const ScreenCells& b) {
   return a.cells == b.cells && a.cursorRow == b.cursorRow && a.cursorColumn == b.cursorColumn;
 }
 
-testing::PtyTerminal::Options programOptions(const std::string& name) {
-  testing::PtyTerminal::Options options;
-  options.program = testing::programFolder() + "/" + name;
-  return options;
-}
-
 struct Row {
   std::string figure;
   std::string ours;
@@ -109,7 +103,7 @@ StartUp measureStartUp(int runs) {
     title = session.terminal().output();
   }
   if (title.find('\0') != std::string::npos) throw std::runtime_error("the title screen's bytes hold a NUL");
-  testing::PtyTerminal::Options minimal = programOptions("minimal_writer");
+  testing::PtyTerminal::Options minimal = testing::programOptions("minimal_writer");
   minimal.arguments = {title};
 
   // The time until the terminal has every byte of the title screen; then,
@@ -139,7 +133,7 @@ StartUp measureStartUp(int runs) {
   std::vector<std::int64_t> peaks;
   for (int run = 0; run < kWarmUp + runs; ++run) {
     long peak = 0;
-    const std::int64_t a = timeToTitle(programOptions("tolvari"), nullptr);
+    const std::int64_t a = timeToTitle(testing::programOptions(testing::kTolvari), nullptr);
     const std::int64_t b = timeToTitle(minimal, &peak);
     if (run < kWarmUp) continue;
     ours.push_back(a);

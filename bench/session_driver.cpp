@@ -12,15 +12,9 @@ namespace {
 // No output for this long, with every program asleep, means the session waits.
 constexpr std::chrono::milliseconds kQuiet{15};
 
-testing::PtyTerminal::Options tolvariOptions() {
-  testing::PtyTerminal::Options options;
-  options.program = testing::programFolder() + "/tolvari";
-  return options;
-}
-
 }  // namespace
 
-SessionDriver::SessionDriver() : terminal_(tolvariOptions()) {}
+SessionDriver::SessionDriver() : terminal_(testing::programOptions(testing::kTolvari)) {}
 
 std::vector<pid_t> SessionDriver::programs() const {
   std::vector<pid_t> all;

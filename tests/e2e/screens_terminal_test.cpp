@@ -1,24 +1,20 @@
 // Every function of tolvari, driven through a real terminal: each step must
 // leave on the terminal exactly the screen the model shows.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include "e2e/screen_script.h"
+#include "support/handed_back.h"
+#include "support/screen_script.h"
 
 namespace tolvari {
 namespace {
 
+using testing::kTolvari;
+using testing::programOptions;
 using testing::PtyTerminal;
 using testing::ScreenScript;
-using testing::tolvariOptions;
 
 TEST(ConversionsInTheTerminal, OneConversionInEachMenu) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x");
   const struct {
     const char* menu;
@@ -33,7 +29,7 @@ TEST(ConversionsInTheTerminal, OneConversionInEachMenu) {
 }
 
 TEST(ConversionsInTheTerminal, TheErrorBoxLeadsToTheMainMenuOrOut) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("1").line("1").line("abc");  // the error box
   script.type("x").type("M");                        // x is ignored, M goes to the main menu
   script.line("13").line("1").line("5.");
@@ -46,7 +42,7 @@ TEST(ConversionsInTheTerminal, TheErrorBoxLeadsToTheMainMenuOrOut) {
 
 TEST(ViewersInTheTerminal, ArrowsInBothCursorModesSpaceAndEnter) {
   for (const bool application : {false, true}) {
-    ScreenScript script(tolvariOptions());
+    ScreenScript script(programOptions(kTolvari));
     script.terminal().setApplicationCursorKeys(application);
     script.type("x").line("10");
     for (int i = 0; i < 6; ++i) script.press(VTERM_KEY_DOWN, Key{80, true});
@@ -61,14 +57,14 @@ TEST(ViewersInTheTerminal, ArrowsInBothCursorModesSpaceAndEnter) {
 }
 
 TEST(RomanInTheTerminal, BothDirectionsAndTheErrorBox) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("14").line("1").line("mcmxciv").line("2").line("1994");
   script.line("2").line("10001").type("k");  // error box, any key
   script.line("m");
 }
 
 TEST(DrillLookupInTheTerminal, PaintsOverTheMainMenuAndComesBackToIt) {
-  ScreenScript script(tolvariOptions());
+  ScreenScript script(programOptions(kTolvari));
   script.type("x").line("12");
   // The child's panel leaves the main menu's frame and divider around it.
   PtyTerminal& terminal = script.terminal();
@@ -83,101 +79,8 @@ TEST(DrillLookupInTheTerminal, PaintsOverTheMainMenuAndComesBackToIt) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
-TEST(DrillLookupInTheTerminal, CtrlCEndsOnlyTheLookup) {
-  ScreenScript script(tolvariOptions());
-  script.type("x").line("12").type(".5");
-  PtyTerminal& terminal = script.terminal();
-  terminal.send("\x03");
-  // The drill program's end leaves tolvari at its main menu, painted in full
-  // over the interrupted panel.
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  terminal.settle();
-  EXPECT_FALSE(terminal.exited());
-  testing::HeadlessTolvari app;
-  app.keys.type("x").line("12");
-  app.run();
-  EXPECT_EQ(terminal.waitForScreen(app.screen), "");
-  terminal.send("q\r");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-}
-
-// tolvari copied into a folder of its own, with whatever drill program file
-// the test puts beside it.
-class LoneTolvari : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tolvari-alone-" + std::to_string(getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(testing::programFolder() + "/tolvari", folder_ / "tolvari",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  PtyTerminal::Options options() const {
-    PtyTerminal::Options o;
-    o.program = (folder_ / "tolvari").string();
-    return o;
-  }
-
-  // Chooses item 12 and expects the main menu back as if no drill program
-  // had run: the typed "12" shows, then the redrawn menu covers it (a redraw
-  // that reaches the terminal only once the menu reads its next choice).
-  void expectMainMenuAfterItem12(ScreenScript& script) {
-    script.type("12").type("\r");
-    script.terminal().send("q\r");
-    EXPECT_EQ(script.terminal().waitForExit(), 0);
-  }
-
-  std::filesystem::path folder_;
-};
-
-TEST_F(LoneTolvari, NoDrillProgramBesideItGivesBackTheMainMenu) {
-  // A drill program in the current directory is never run.
-  const std::filesystem::path elsewhere = folder_ / "elsewhere";
-  std::filesystem::create_directories(elsewhere);
-  std::ofstream(elsewhere / "drlsize.ovl") << "#!/bin/sh\necho ran >ran\n";
-  chmod((elsewhere / "drlsize.ovl").c_str(), 0755);
-  PtyTerminal::Options o = options();
-  o.workingDirectory = elsewhere.string();
-  ScreenScript script(o, false);
-  script.type("x");
-  expectMainMenuAfterItem12(script);
-  EXPECT_FALSE(std::filesystem::exists(elsewhere / "ran"));
-}
-
-TEST_F(LoneTolvari, ADrillProgramThatIsNoProgramGivesBackTheMainMenu) {
-  {
-    std::ofstream file(folder_ / "drlsize.ovl");
-    file << "not a program\n";
-  }
-  for (const mode_t mode : {0644, 0755}) {
-    chmod((folder_ / "drlsize.ovl").c_str(), mode);
-    ScreenScript script(options(), false);
-    script.type("x");
-    expectMainMenuAfterItem12(script);
-  }
-}
-
-TEST_F(LoneTolvari, ADrillProgramKilledHalfwayGivesBackACorrectMainMenu) {
-  // A drill program that paints half an escape sequence and garbage over the
-  // screen, then dies by a signal.
-  {
-    std::ofstream file(folder_ / "drlsize.ovl");
-    file << "#!/bin/sh\nprintf 'garbage\\033[2J\\033[31;4' ; kill -9 $$\n";
-  }
-  chmod((folder_ / "drlsize.ovl").c_str(), 0755);
-  // The whole screen is the main menu again, repainted from the model.
-  ScreenScript script(options(), false);
-  script.type("x");
-  expectMainMenuAfterItem12(script);
-}
-
-TEST(DrillProgramAlone, RunsOnItsOwnScreenAndRestoresTheTerminal) {
-  PtyTerminal::Options options;
-  options.program = testing::programFolder() + "/drlsize.ovl";
-  PtyTerminal terminal(options);
+TEST(DrillProgramAlone, RunsOnItsOwnScreenAndHandsTheTerminalBack) {
+  PtyTerminal terminal(programOptions(testing::kDrlsize));
   ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
   EXPECT_TRUE(terminal.alternateScreen());
   terminal.send(".0059\r");
@@ -186,14 +89,7 @@ TEST(DrillProgramAlone, RunsOnItsOwnScreenAndRestoresTheTerminal) {
   EXPECT_EQ(terminal.attribute(13, 30), makeAttribute(kYellow, kLightGrey));
   terminal.send("m");
   EXPECT_EQ(terminal.waitForExit(), 0);
-  EXPECT_FALSE(terminal.alternateScreen());
-  EXPECT_TRUE(terminal.settings().c_lflag & ICANON);
-
-  PtyTerminal interrupted(options);
-  ASSERT_TRUE(interrupted.waitForText(9, 25, "Input decimal size wanted: "));
-  interrupted.send("\x03");
-  EXPECT_EQ(interrupted.waitForExit(), 128 + SIGINT);
-  EXPECT_FALSE(interrupted.alternateScreen());
+  testing::expectHandedBack(terminal);
 }
 
 }  // namespace

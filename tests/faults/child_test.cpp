@@ -2,16 +2,22 @@
 // outside: when the child ends in any way, the main menu comes back complete
 // and the main program goes on; when the main program is ended, the child
 // ends with it, even a stopped child. A child that cannot be started leaves
-// the main menu as it was.
+// the main menu as it was, and one that paints garbage and ends badly leaves
+// it repainted in full.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <string_view>
 
 #include "faults/fault_terminal.h"
+#include "support/screen_script.h"
+#include "support/temporary_folder.h"
 
 namespace tolvari::testing {
 namespace {
@@ -105,33 +111,91 @@ TEST(ChildStopped, ContinuesWhereItWas) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
-// The main program alone in a folder of its own: no drill program beside
-// it, then one that is not executable.
-TEST(ChildCannotStart, MainMenuComesBack) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("tolvari-alone-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  std::filesystem::copy_file(programFolder() + "/tolvari", folder / "tolvari",
-                             std::filesystem::copy_options::overwrite_existing);
-  for (const bool present : {false, true}) {
-    if (present) {
-      std::filesystem::copy_file(programFolder() + "/drlsize.ovl", folder / "drlsize.ovl",
-                                 std::filesystem::copy_options::overwrite_existing);
-      chmod((folder / "drlsize.ovl").c_str(), 0644);
-    }
-    PtyTerminal::Options options;
-    options.program = folder / "tolvari";
-    PtyTerminal terminal(options);
-    ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
-    terminal.send("12\r");
-    terminal.settle();
-    expectMainMenuBack(terminal);
-    terminal.send("q\r");
-    EXPECT_EQ(terminal.waitForExit(), 0);
-    expectHandedBack(terminal);
+// tolvari copied into a folder of its own, with whatever drill program file
+// the test puts beside it.
+class LoneTolvari : public ::testing::Test {
+ protected:
+  LoneTolvari() { std::filesystem::copy_file(programFolder() + "/" + kTolvari, folder_.path() / kTolvari); }
+
+  PtyTerminal::Options options() const {
+    PtyTerminal::Options o;
+    o.program = folder_.path() / kTolvari;
+    return o;
   }
-  std::filesystem::remove_all(folder);
+
+  // Writes a drill program file (a script, or anything else) with the mode.
+  static void writeFile(const std::filesystem::path& file, std::string_view text, mode_t mode) {
+    std::ofstream(file) << text;
+    chmod(file.c_str(), mode);
+  }
+
+  // Chooses item 12 and expects the main menu back as if no drill program
+  // had run: the typed "12" shows, then the redrawn menu covers it (a redraw
+  // that reaches the terminal only once the menu reads its next choice),
+  // every cell as the model; "q" still ends tolvari.
+  static void expectMainMenuAfterItem12(const PtyTerminal::Options& options) {
+    ScreenScript script(options, false);
+    script.type("x").type("12").type("\r");
+    EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
+    script.terminal().send("q\r");
+    EXPECT_EQ(script.terminal().waitForExit(), 0);
+    expectHandedBack(script.terminal());
+  }
+
+  TemporaryFolder folder_;
+};
+
+TEST_F(LoneTolvari, NoDrillProgramBesideItGivesBackTheMainMenu) {
+  // A drill program in the current directory is never run.
+  const std::filesystem::path elsewhere = folder_.path() / "elsewhere";
+  std::filesystem::create_directories(elsewhere);
+  writeFile(elsewhere / kDrlsize, "#!/bin/sh\necho ran >ran\n", 0755);
+  PtyTerminal::Options o = options();
+  o.workingDirectory = elsewhere;
+  expectMainMenuAfterItem12(o);
+  EXPECT_FALSE(std::filesystem::exists(elsewhere / "ran"));
 }
+
+TEST_F(LoneTolvari, ADrillProgramThatCannotStartGivesBackTheMainMenu) {
+  // The drill program itself, not executable.
+  const std::filesystem::path drill = folder_.path() / kDrlsize;
+  std::filesystem::copy_file(programFolder() + "/" + kDrlsize, drill);
+  chmod(drill.c_str(), 0644);
+  expectMainMenuAfterItem12(options());
+  // A file that is no program, executable or not.
+  for (const mode_t mode : {0644, 0755}) {
+    std::filesystem::remove(drill);
+    writeFile(drill, "not a program\n", mode);
+    expectMainMenuAfterItem12(options());
+  }
+}
+
+// A drill program that paints garbage and half an escape sequence over the
+// screen, then ends badly: by a signal, or with a status that is not 0. The
+// screen is no longer the one tolvari left, so the whole of it is the main
+// menu again, repainted from the model.
+struct BadEnd {
+  const char* name;
+  const char* command;  // how the script ends
+};
+
+void PrintTo(const BadEnd& end, std::ostream* out) { *out << end.name; }
+
+class DrillProgramEndsBadly : public LoneTolvari, public ::testing::WithParamInterface<BadEnd> {};
+
+TEST_P(DrillProgramEndsBadly, GivesBackACorrectMainMenu) {
+  writeFile(folder_.path() / kDrlsize,
+            std::string("#!/bin/sh\nprintf 'garbage\\033[2J\\033[31;4' ; ") + GetParam().command + "\n",
+            0755);
+  expectMainMenuAfterItem12(options());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DrillProgramEndsBadly,
+                         ::testing::Values(BadEnd{"KilledHalfway", "kill -9 $$"},
+                                           BadEnd{"NonZeroStatus", "exit 3"}),
+                         [](const ::testing::TestParamInfo<BadEnd>& test) {
+                           return std::string(test.param.name);
+                         });
 
 }  // namespace
 }  // namespace tolvari::testing

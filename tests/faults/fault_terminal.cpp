@@ -1,10 +1,7 @@
 #include "faults/fault_terminal.h"
 
-#include <gtest/gtest.h>
-#include <pty.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -18,32 +15,6 @@
 namespace tolvari::testing {
 
 namespace {
-
-termios freshSettings() {
-  int master = -1;
-  int slave = -1;
-  termios settings{};
-  if (openpty(&master, &slave, nullptr, nullptr, nullptr) == 0) {
-    tcgetattr(master, &settings);
-    close(slave);
-    close(master);
-  }
-  return settings;
-}
-
-// The last "ESC [ ... m" in the output.
-std::string lastColourChange(std::string_view out) {
-  std::string last;
-  for (std::size_t at = out.find("\x1b["); at != std::string_view::npos; at = out.find("\x1b[", at + 1)) {
-    std::size_t end = at + 2;
-    while (end < out.size() && static_cast<unsigned char>(out[end]) >= 0x20 &&
-           static_cast<unsigned char>(out[end]) <= 0x3F) {
-      ++end;
-    }
-    if (end < out.size() && out[end] == 'm') last = out.substr(at, end + 1 - at);
-  }
-  return last;
-}
 
 struct Step {
   std::string_view keys;
@@ -94,31 +65,6 @@ Step startOf(Waiting state) {
 }
 
 }  // namespace
-
-PtyTerminal::Options programOptions(const char* program) {
-  PtyTerminal::Options options;
-  options.program = programFolder() + "/" + program;
-  return options;
-}
-
-void expectHandedBack(const PtyTerminal& terminal) {
-  const termios now = terminal.settings();
-  const termios fresh = freshSettings();
-  EXPECT_EQ(now.c_iflag, fresh.c_iflag);
-  EXPECT_EQ(now.c_oflag, fresh.c_oflag);
-  EXPECT_EQ(now.c_cflag, fresh.c_cflag);
-  EXPECT_EQ(now.c_lflag, fresh.c_lflag);
-  for (const int c : {VINTR, VQUIT, VERASE, VKILL, VEOF, VSUSP, VMIN, VTIME}) {
-    EXPECT_EQ(now.c_cc[c], fresh.c_cc[c]) << "control character " << c;
-  }
-  EXPECT_TRUE(now.c_lflag & ICANON);
-  EXPECT_TRUE(now.c_lflag & ECHO);
-  EXPECT_TRUE(terminal.cursorVisible());
-  EXPECT_FALSE(terminal.alternateScreen());
-  // Colours are left reset, if they were ever changed.
-  const std::string colours = lastColourChange(terminal.output());
-  EXPECT_TRUE(colours.empty() || colours == "\x1b[0m") << "last colour change: " << colours.substr(1);
-}
 
 std::string nameOf(Waiting state) {
   constexpr std::array<const char*, 10> kNames = {

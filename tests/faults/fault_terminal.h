@@ -10,23 +10,12 @@
 #include <vector>
 
 #include "console/console.h"
+#include "support/handed_back.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
 #include "support/scripted_device.h"
 
 namespace tolvari::testing {
-
-inline constexpr const char* kTolvari = "tolvari";
-inline constexpr const char* kDrlsize = "drlsize.ovl";
-
-// One of the two programs as built, in a pseudo-terminal of 80 x 25.
-PtyTerminal::Options programOptions(const char* program);
-
-// The terminal is as the program found it: the pseudo-terminal's settings as
-// a fresh one has them (cooked: line editing, echo, signals, CR/NL mapping,
-// output processing), the cursor shown, the normal screen, and the colours
-// reset (the last colour change, if any, a reset).
-void expectHandedBack(const PtyTerminal& terminal);
 
 // The places where the programs wait for the user.
 enum class Waiting {

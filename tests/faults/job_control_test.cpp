@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "faults/fault_terminal.h"
+#include "support/screen_script.h"
 
 namespace tolvari::testing {
 namespace {
@@ -15,7 +16,7 @@ PtyTerminal::Options asJob(const char* program) {
 }
 
 // Ctrl-Z, then the shell's prompt to continue; the screen must come back as
-// the model shows it, through a repaint of the whole screen.
+// the model shows it, cursor included, through a repaint of the whole screen.
 void stopAndContinue(PtyTerminal& terminal, const TextScreen& model) {
   const std::size_t before = terminal.output().size();
   terminal.send("\x1a");
@@ -26,88 +27,54 @@ void stopAndContinue(PtyTerminal& terminal, const TextScreen& model) {
   terminal.send("fg\r");
   ASSERT_TRUE(terminal.waitFor([&] { return terminal.alternateScreen(); }));
   EXPECT_EQ(terminal.waitForScreen(model), "");
+  EXPECT_EQ(terminal.cursor().row, model.cursorRow());
+  EXPECT_EQ(terminal.cursor().col, model.cursorColumn());
   EXPECT_NE(terminal.output().find("\x1b[2J", stopped), std::string::npos) << "no full repaint";
 }
 
-TEST(StopAndContinue, ConversionMenuKeepsItsResultTwice) {
-  PtyTerminal terminal(asJob(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kConversionMenu));
-  terminal.send("1\r");
-  ASSERT_TRUE(terminal.waitForText(21, 5, "Number of Yards:"));
-  terminal.send("12.5\r");
-  HeadlessTolvari model;
-  model.keys.type("x").line("1").line("1").line("12.5");
-  model.run();
-  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
-  stopAndContinue(terminal, model.screen);
-  stopAndContinue(terminal, model.screen);
-  terminal.send("m\r");
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+TEST(StopAndContinue, MainMenuThenAConversionMenuKeepsItsResultTwice) {
+  ScreenScript script(asJob(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  script.type("x");
+  stopAndContinue(terminal, script.model());
+  script.line("1").line("1").line("12.5");
+  stopAndContinue(terminal, script.model());
+  stopAndContinue(terminal, script.model());
+  script.line("m");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
 }
 
 TEST(StopAndContinue, ThreadViewerKeepsItsPlace) {
-  PtyTerminal terminal(asJob(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kThreadViewer));
-  HeadlessTolvari model;
-  model.keys.type("x").line("10");
-  for (int i = 0; i < 30; ++i) {
-    terminal.sendKey(VTERM_KEY_DOWN);
-    model.keys.press({kDown});
-  }
-  model.run();
-  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
-  stopAndContinue(terminal, model.screen);
-  terminal.send("\r");
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  terminal.send("q\r");
-  EXPECT_EQ(terminal.waitForExit(), 0);
+  ScreenScript script(asJob(kTolvari));
+  script.type("x").line("10").press(VTERM_KEY_DOWN, kDown, 30);
+  stopAndContinue(script.terminal(), script.model());
+  script.type("\r");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
 }
 
 TEST(StopAndContinue, NumberErrorBoxStillWaits) {
-  PtyTerminal terminal(asJob(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kNumberErrorBox));
-  HeadlessTolvari model;
-  model.keys.type("x").line("1").line("1").line("abc");
-  model.run();
-  stopAndContinue(terminal, model.screen);
-  terminal.send("q");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-  expectHandedBack(terminal);
+  ScreenScript script(asJob(kTolvari));
+  script.type("x").line("1").line("1").line("abc");
+  stopAndContinue(script.terminal(), script.model());
+  script.terminal().send("q");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  expectHandedBack(script.terminal());
 }
 
 // Both programs stop and continue; the main program repaints the screen the
 // two share, and the drill program goes on from where it was.
 TEST(StopAndContinue, DrillProgramAsChildThenBackToTheMainMenu) {
-  PtyTerminal terminal(asJob(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
-  terminal.send(".25\r");
-  HeadlessTolvari model;
-  model.withDrillProgram();
-  model.keys.type("x").line("12").line(".25");
-  const TextScreen& result = model.screenAfterRunning();
-  ASSERT_EQ(terminal.waitForScreen(result), "");
-  stopAndContinue(terminal, result);
-  terminal.send("x");
-  HeadlessTolvari again;
-  again.withDrillProgram();
-  again.keys.type("x").line("12").line(".25").type("x");
-  ASSERT_EQ(terminal.waitForScreen(again.screenAfterRunning()), "");
-  terminal.send("2\r");
-  HeadlessTolvari after;
-  after.withDrillProgram();
-  after.keys.type("x").line("12").line(".25").type("x").line("2");
-  ASSERT_EQ(terminal.waitForScreen(after.screenAfterRunning()), "");
-  terminal.send("m");
-  HeadlessTolvari back;
-  back.withDrillProgram();
-  back.keys.type("x").line("12").line(".25").type("x").line("2").type("m");
-  EXPECT_EQ(terminal.waitForScreen(back.screenAfterRunning()), "");
-  terminal.send("q\r");
-  EXPECT_EQ(terminal.waitForExit(), 0);
-  expectHandedBack(terminal);
+  ScreenScript script(asJob(kTolvari));
+  script.type("x").line("12").line(".25");
+  stopAndContinue(script.terminal(), script.model());
+  script.type("x").line("2").type("m");
+  EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  expectHandedBack(script.terminal());
 }
 
 TEST(StopAndContinue, DrillProgramAlone) {

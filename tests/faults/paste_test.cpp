@@ -7,6 +7,7 @@
 #include <string>
 
 #include "faults/fault_terminal.h"
+#include "support/screen_script.h"
 
 namespace tolvari::testing {
 namespace {
@@ -25,28 +26,17 @@ class PasteIntoNumberPrompt : public ::testing::TestWithParam<Paste> {};
 
 TEST_P(PasteIntoNumberPrompt, KeepsTheFirst79) {
   const Paste& paste = GetParam();
-  PtyTerminal terminal(programOptions(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kConversionMenu));
-  terminal.send("1\r");
-  ASSERT_TRUE(terminal.waitForText(21, 5, "Number of Yards:"));
+  ScreenScript script(programOptions(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  script.type("x").line("1").line("1");
   const std::size_t before = terminal.output().size();
-  terminal.send(paste.bytes);
-
-  HeadlessTolvari typed;
-  typed.keys.type("x").line("1").line("1").type(paste.keys);
-  typed.run();
-  EXPECT_EQ(terminal.waitForScreen(typed.screen), "");
-  EXPECT_EQ(typed.keys.bells(), kPasted - 79);
+  script.type(paste.bytes, paste.keys);
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");  // the refused ones never show
+  EXPECT_EQ(script.bells(), kPasted - 79);
   EXPECT_NE(terminal.output().find('\a', before), std::string::npos) << "no bell for the refused characters";
 
   // Enter: 79 digits are too many for a number, so the error box comes.
-  terminal.send("\r");
-  HeadlessTolvari entered;
-  entered.keys.type("x").line("1").line("1").type(paste.keys).press({kEnter});
-  entered.run();
-  EXPECT_EQ(terminal.waitForScreen(entered.screen), "");
-  terminal.send("M");
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+  script.type("\r").type("M");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "faults/fault_terminal.h"
+#include "support/screen_script.h"
 
 namespace tolvari::testing {
 namespace {
@@ -21,6 +22,9 @@ void shrinkAndRestore(PtyTerminal& terminal, int rows, int columns, std::string_
                              std::to_string(columns) + " x " + std::to_string(rows) + ".";
   ASSERT_TRUE(terminal.waitFor([&] { return terminal.output().find(notice, before) != std::string::npos; }))
       << "no notice at " << rows << " x " << columns;
+  if (columns >= static_cast<int>(notice.size())) {
+    EXPECT_EQ(terminal.text(0, 0, static_cast<int>(notice.size())), notice) << "the notice is not shown";
+  }
   terminal.send("q\r");
   terminal.sendKey(VTERM_KEY_DOWN);
   terminal.settle();
@@ -38,20 +42,12 @@ void PrintTo(const Size& size, std::ostream* out) { *out << size.rows << " x " <
 class ShrinkThreadViewer : public ::testing::TestWithParam<Size> {};
 
 TEST_P(ShrinkThreadViewer, IgnoresKeysAndRepaintsWhenBack) {
-  PtyTerminal terminal(programOptions(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kThreadViewer));
-  HeadlessTolvari model;
-  model.keys.type("x").line("10");
-  for (int i = 0; i < 3; ++i) {
-    terminal.sendKey(VTERM_KEY_DOWN);
-    model.keys.press({kDown});
-  }
-  model.run();
-  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
+  ScreenScript script(programOptions(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  script.type("x").line("10").press(VTERM_KEY_DOWN, kDown, 3);
   shrinkAndRestore(terminal, GetParam().rows, GetParam().columns, "tolvari");
-  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
-  terminal.send("\r");
-  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");
+  script.type("\r");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
@@ -64,16 +60,14 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShrinkThreadViewer,
                          });
 
 TEST(Resize, LargerThanNeededShowsTheScreenAtTheTopLeft) {
-  PtyTerminal terminal(programOptions(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  ScreenScript script(programOptions(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  script.type("x");
   terminal.resize(40, 100);
-  HeadlessTolvari model;
-  model.keys.type("x");
-  model.run();
   terminal.settle();
-  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");
   terminal.resize(kScreenRows, kScreenColumns);
-  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
@@ -82,39 +76,23 @@ TEST(Resize, LargerThanNeededShowsTheScreenAtTheTopLeft) {
 // one repeat where the terminal has it; a run that ends next to the last
 // column must leave the last column's character in its place.
 TEST(Resize, RepaintsATypedChoiceThatReachesTheLastColumn) {
-  PtyTerminal terminal(programOptions(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
-  const std::string typed = std::string(24, 'a') + "b";  // columns 55-78, then 79
-  terminal.send(typed);
-  HeadlessTolvari model;
-  model.keys.type("x").type(typed);
-  model.run();
-  ASSERT_EQ(terminal.waitForScreen(model.screen), "");
-  shrinkAndRestore(terminal, 24, 80, "tolvari");
-  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
+  ScreenScript script(programOptions(kTolvari));
+  script.type("x").type(std::string(24, 'a') + "b");  // columns 55-78, then 79
+  shrinkAndRestore(script.terminal(), 24, 80, "tolvari");
+  EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
 }
 
 // Both programs see the terminal shrink; the drill program shows the notice
 // and repaints its panel when the terminal is back, and the main program
 // repaints its menu when the drill program ends.
 TEST(Resize, WhileTheDrillProgramRunsAsChild) {
-  PtyTerminal terminal(programOptions(kTolvari));
-  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
+  ScreenScript script(programOptions(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  script.type("x").line("12");
   shrinkAndRestore(terminal, 20, 70, "drlsize");
-  HeadlessTolvari panel;
-  panel.withDrillProgram();
-  panel.keys.type("x").line("12");
-  ASSERT_EQ(terminal.waitForScreen(panel.screenAfterRunning()), "");
-  terminal.send(".25\r");
-  HeadlessTolvari result;
-  result.withDrillProgram();
-  result.keys.type("x").line("12").line(".25");
-  ASSERT_EQ(terminal.waitForScreen(result.screenAfterRunning()), "");
-  terminal.send("m");
-  HeadlessTolvari back;
-  back.withDrillProgram();
-  back.keys.type("x").line("12").line(".25").type("m");
-  EXPECT_EQ(terminal.waitForScreen(back.screenAfterRunning()), "");
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");
+  script.line(".25").type("m");
+  EXPECT_EQ(terminal.waitForScreen(script.model()), "");
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);

@@ -24,6 +24,8 @@ TEST_P(SignalWhileWaiting, EndsCleanly) {
   const std::vector<pid_t> children = childrenOf(terminal.pid());
   if (state == Waiting::kDrillChild) {
     ASSERT_EQ(children.size(), 1U);
+    terminal.send(".5");  // halfway through typing a size
+    ASSERT_TRUE(terminal.waitForText(9, 52, ".5 "));
   }
 
   if (signal == SIGINT) {
@@ -33,6 +35,7 @@ TEST_P(SignalWhileWaiting, EndsCleanly) {
   }
 
   if (state == Waiting::kDrillChild && signal == SIGINT) {
+    // The main menu, painted in full over the interrupted panel.
     HeadlessTolvari model;
     model.keys.type("x").line("12");
     model.run();

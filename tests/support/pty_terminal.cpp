@@ -92,6 +92,12 @@ void appendUtf8(std::string& out, std::uint32_t c) {
 
 std::string programFolder() { return TOLVARI_PROGRAM_FOLDER; }
 
+PtyTerminal::Options programOptions(std::string_view program) {
+  PtyTerminal::Options options;
+  options.program = programFolder() + "/" + std::string(program);
+  return options;
+}
+
 PtyTerminal::PtyTerminal(Options options) {
   vterm_ = vterm_new(options.rows, options.columns);
   vterm_set_utf8(vterm_, 1);

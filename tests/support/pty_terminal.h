@@ -20,6 +20,10 @@ namespace tolvari::testing {
 // The folder the programs were built into.
 std::string programFolder();
 
+// The two programs' file names in that folder.
+inline constexpr const char* kTolvari = "tolvari";
+inline constexpr const char* kDrlsize = "drlsize.ovl";
+
 // A real program running in a pseudo-terminal, watched through libvterm: the
 // test types keys (encoded by libvterm's own keyboard encoder, as a terminal
 // would send them) and reads the emulated screen's cells and colours.
@@ -109,5 +113,8 @@ class PtyTerminal {
   bool alternateScreen_ = false;
   std::string output_;
 };
+
+// One of the programs as built, in a pseudo-terminal of 80 x 25.
+PtyTerminal::Options programOptions(std::string_view program);
 
 }  // namespace tolvari::testing

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/headless_tolvari.h"
@@ -23,8 +25,12 @@ class ScreenScript {
   ScreenScript& line(std::string_view text);
   // Types characters without Enter.
   ScreenScript& type(std::string_view text);
-  // Presses a key the terminal encodes; extended is the key the program reads.
-  ScreenScript& press(VTermKey key, Key extended);
+  // Types characters the terminal sends as bytes (UTF-8) and the program
+  // reads as keys (code page 437), without Enter.
+  ScreenScript& type(std::string_view bytes, std::string_view keys);
+  // Presses a key the terminal encodes, times over in one burst; extended is
+  // the key the program reads.
+  ScreenScript& press(VTermKey key, Key extended, int times = 1);
   // Waits until the terminal shows the model's screen; fails the test if it
   // does not come.
   void expectSameAsModel();
@@ -32,13 +38,15 @@ class ScreenScript {
   PtyTerminal& terminal() { return terminal_; }
   // The model's screen after every step so far.
   const TextScreen& model();
+  // The bells the model rang over every step so far.
+  int bells();
 
  private:
   struct Step {
     std::string text;
     bool isLine = false;
     Key key{};
-    bool isKey = false;
+    int times = 0;  // a key pressed this many times; 0: text
   };
 
   PtyTerminal terminal_;
@@ -46,8 +54,5 @@ class ScreenScript {
   std::vector<Step> steps_;
   std::unique_ptr<HeadlessTolvari> app_;
 };
-
-// Options for tolvari as built, in an 80 x 25 terminal.
-PtyTerminal::Options tolvariOptions();
 
 }  // namespace tolvari::testing

@@ -1,33 +1,29 @@
-#include "e2e/screen_script.h"
+#include "support/screen_script.h"
 
 namespace tolvari::testing {
-
-PtyTerminal::Options tolvariOptions() {
-  PtyTerminal::Options options;
-  options.program = programFolder() + "/tolvari";
-  return options;
-}
 
 ScreenScript::ScreenScript(PtyTerminal::Options options, bool drillRuns)
     : terminal_(std::move(options)), drillRuns_(drillRuns) {}
 
 ScreenScript& ScreenScript::line(std::string_view text) {
-  steps_.push_back({std::string(text), true, {}, false});
+  steps_.push_back({std::string(text), true});
   terminal_.send(std::string(text) + "\r");
   expectSameAsModel();
   return *this;
 }
 
-ScreenScript& ScreenScript::type(std::string_view text) {
-  steps_.push_back({std::string(text), false, {}, false});
-  terminal_.send(text);
+ScreenScript& ScreenScript::type(std::string_view text) { return type(text, text); }
+
+ScreenScript& ScreenScript::type(std::string_view bytes, std::string_view keys) {
+  steps_.push_back({std::string(keys), false});
+  terminal_.send(bytes);
   expectSameAsModel();
   return *this;
 }
 
-ScreenScript& ScreenScript::press(VTermKey key, Key extended) {
-  steps_.push_back({{}, false, extended, true});
-  terminal_.sendKey(key);
+ScreenScript& ScreenScript::press(VTermKey key, Key extended, int times) {
+  steps_.push_back({{}, false, extended, times});
+  for (int i = 0; i < times; ++i) terminal_.sendKey(key);
   expectSameAsModel();
   return *this;
 }
@@ -39,8 +35,8 @@ const TextScreen& ScreenScript::model() {
   // child does.
   if (drillRuns_) app.withDrillProgram();
   for (const Step& step : steps_) {
-    if (step.isKey) {
-      app.keys.press({step.key});
+    if (step.times > 0) {
+      for (int i = 0; i < step.times; ++i) app.keys.press({step.key});
     } else if (step.isLine) {
       app.keys.line(step.text);
     } else {
@@ -49,6 +45,11 @@ const TextScreen& ScreenScript::model() {
   }
   app.run();
   return app.screen;
+}
+
+int ScreenScript::bells() {
+  model();
+  return app_->keys.bells();
 }
 
 void ScreenScript::expectSameAsModel() {
