@@ -20,7 +20,6 @@ namespace conversion_layout {
 inline constexpr int kTitleRow = 2;
 inline constexpr int kFirstOptionRow = 6;  // option lines on rows 6-17
 inline constexpr int kOptionColumn = 5;
-inline constexpr int kChoicePromptColumn = 23;  // on the choice's row, 19
 }  // namespace conversion_layout
 
 inline constexpr std::size_t kOptionLineCount = 12;

@@ -12,9 +12,6 @@ namespace {
 namespace layout = conversion_layout;
 using namespace entry_area;
 
-constexpr Panel kChoicePrompt(kChoiceRow, layout::kChoicePromptColumn, "Number of choice or (M)Main Menu",
-                              32);
-
 // Rewrites rows 2, 6-17 and 19 only: the last conversion on row 21 stays in
 // view while the next choice is read.
 void drawMenu(Console& console, const ConversionMenu& menu) {

@@ -1,6 +1,6 @@
 #include "kernel/entry_area.h"
 
-#include "console/painter.h"
+#include <array>
 
 namespace tolvari {
 

@@ -46,7 +46,7 @@ constexpr std::array kMenu = {
     Panel(15, 5, 25, "2.Arabic - Roman", 24, 65),
     Panel(16, 5, blankLine(66)),
     Panel(17, 5, blankLine(64)),
-    Panel(kChoiceRow, 23, "Number of choice or (M)Main Menu", 32),
+    kChoicePrompt,
 };
 
 constexpr std::array kErrorBoxLines = {
