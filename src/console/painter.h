@@ -28,6 +28,13 @@ consteval void checkLength(std::size_t length, int declared) {
   if (declared < 0 || length != static_cast<std::size_t>(declared)) throw "a text is not as long as declared";
 }
 
+// A fixed text never wraps: it stays on its row of the screen.
+consteval void checkPlace(int row, int column, int length) {
+  if (row < 0 || row >= kScreenRows || column < 0 || column + length > kScreenColumns) {
+    throw "a text stays on its row of the screen";
+  }
+}
+
 }  // namespace detail
 
 // A text of a declared length.
@@ -47,8 +54,9 @@ class FixedLine {
 
 // A line of count spaces: it only covers what was there.
 consteval FixedLine blankLine(int count) {
-  if (count < 0 || static_cast<std::size_t>(count) > detail::kSpaces.size())
+  if (count < 0 || static_cast<std::size_t>(count) > detail::kSpaces.size()) {
     throw "a line is at most 80 cells";
+  }
   return FixedLine(detail::kSpaces.substr(0, static_cast<std::size_t>(count)), count);
 }
 
@@ -63,6 +71,7 @@ class Panel {
       throw "a run of spaces is 0 to 80 cells";
     }
     detail::checkLength(static_cast<std::size_t>(spacesBefore + spacesAfter) + text.size(), length);
+    detail::checkPlace(row, column, length);
   }
   // A text of a declared length alone, without spaces around it.
   consteval Panel(int row, int column, std::string_view text, int length)
@@ -85,7 +94,10 @@ class Box {
  public:
   template <typename Line>
   consteval Box(int row, int column, int width, const std::array<Line, N>& lines)
-      : row_(row), column_(column), lines_(sized(width, lines, std::make_index_sequence<N>{})) {}
+      : row_(row), column_(column), lines_(sized(width, lines, std::make_index_sequence<N>{})) {
+    detail::checkPlace(row, column, width);
+    detail::checkPlace(row + static_cast<int>(N) - 1, column, width);
+  }
 
   constexpr int row() const { return row_; }
   constexpr int column() const { return column_; }
