@@ -7,23 +7,19 @@
 #include <span>
 #include <string_view>
 
+#include "console/painter.h"
+#include "kernel/entry_area.h"
 #include "numbers/decimal.h"
 
 namespace tolvari {
 
-// Where the conversion menu screen puts each text of a menu. The menus are
-// laid out for these places, and checkMenu below holds them to it.
+// Where the conversion menu screen puts the texts of a menu above the entry
+// row. The menus are laid out for these places and for the entry row, and
+// checkMenu below holds them to it.
 namespace conversion_layout {
 inline constexpr int kTitleRow = 2;
 inline constexpr int kFirstOptionRow = 6;  // option lines on rows 6-17
 inline constexpr int kOptionColumn = 5;
-inline constexpr int kChoicePromptRow = 19;
-inline constexpr int kChoicePromptColumn = 23;
-inline constexpr int kEntryRow = 21;
-inline constexpr int kPromptColumn = 5;
-inline constexpr int kResultColumn = 40;
-inline constexpr int kResultWidth = 19;
-inline constexpr int kFrameRightColumn = 78;  // the main menu frame's right border
 }  // namespace conversion_layout
 
 inline constexpr std::size_t kOptionLineCount = 12;
@@ -67,11 +63,31 @@ class Computation {
   std::size_t count_;
 };
 
+// The steps of a computation carried out on x in order, each on the result
+// of the one before, with the add, multiply and divide of an arithmetic: each
+// takes the running value and the step's constant and gives the next value.
+template <typename Value, typename Arithmetic>
+constexpr Value applySteps(const Computation& computation, Value x, const Arithmetic& arithmetic) {
+  for (const Step& step : computation.steps()) {
+    switch (step.operation) {
+      case Operation::kAdd:
+        x = arithmetic.add(x, step.constant);
+        break;
+      case Operation::kMultiply:
+        x = arithmetic.multiply(x, step.constant);
+        break;
+      case Operation::kDivide:
+        x = arithmetic.divide(x, step.constant);
+        break;
+    }
+  }
+  return x;
+}
+
 // One option of a menu.
 struct Conversion {
-  std::string_view choice;       // the exact text that selects the row: "1", "2", ...
-  std::string_view optionLabel;  // the option as the option lines show it; not written by itself
-  std::string_view prompt;       // at row 21, column 5; the number is typed right after it
+  std::string_view choice;  // the exact text that selects the row: "1", "2", ...
+  std::string_view prompt;  // at row 21, column 5; the number is typed right after it
   Computation computation;
   std::string_view resultLabel;  // at row 21, column 40; the 19-character result follows it
 };
@@ -79,33 +95,13 @@ struct Conversion {
 // One conversion menu: its title, the 12 lines of rows 6-17 and its rows in
 // the order the choice is tested.
 struct ConversionMenu {
-  std::string_view title;
+  FixedLine title;
   int titleColumn;
   // Written in full from column 5, trailing spaces included: their lengths
   // decide how much of the main menu underneath gets covered.
-  std::array<std::string_view, kOptionLineCount> optionLines;
+  std::array<FixedLine, kOptionLineCount> optionLines;
   std::span<const Conversion> rows;
 };
-
-// A run of count spaces, for option lines that hold no option.
-constexpr std::string_view spaces(std::size_t count) {
-  constexpr std::string_view kSpaces =
-      "                                                                                ";
-  if (count > kSpaces.size()) throw "an option line is at most 80 characters";
-  return kSpaces.substr(0, count);
-}
-
-// True when the title and every option line have exactly the lengths given:
-// the menus are drawn over the main menu without clearing it, so the lengths
-// are part of what the user sees.
-constexpr bool hasLengths(const ConversionMenu& menu, std::size_t titleLength,
-                          const std::array<std::size_t, kOptionLineCount>& lineLengths) {
-  if (menu.title.size() != titleLength) return false;
-  for (std::size_t i = 0; i < kOptionLineCount; ++i) {
-    if (menu.optionLines[i].size() != lineLengths[i]) return false;
-  }
-  return true;
-}
 
 namespace detail {
 
@@ -134,20 +130,20 @@ constexpr bool isChoiceNumber(std::string_view choice, std::size_t n) {
 // stays inside the frame, a prompt ending before the result label's column.
 constexpr bool checkMenu(const ConversionMenu& menu) {
   namespace layout = conversion_layout;
-  const int border = layout::kFrameRightColumn;
+  const int border = entry_area::kFrameRightColumn;
   if (menu.rows.empty() || menu.rows.size() > 99) return false;
   if (!detail::isPlainText(menu.title) || !detail::fitsBefore(menu.titleColumn, menu.title, border)) {
     return false;
   }
-  for (const std::string_view line : menu.optionLines) {
+  for (const FixedLine& line : menu.optionLines) {
     if (!detail::isPlainText(line) || !detail::fitsBefore(layout::kOptionColumn, line, border)) return false;
   }
   for (std::size_t i = 0; i < menu.rows.size(); ++i) {
     const Conversion& row = menu.rows[i];
     if (!detail::isChoiceNumber(row.choice, i + 1)) return false;
     if (!detail::isPlainText(row.prompt) || !detail::isPlainText(row.resultLabel)) return false;
-    if (!detail::fitsBefore(layout::kPromptColumn, row.prompt, layout::kResultColumn)) return false;
-    if (!detail::fitsBefore(layout::kResultColumn + layout::kResultWidth, row.resultLabel, border)) {
+    if (!detail::fitsBefore(entry_area::kPromptColumn, row.prompt, entry_area::kResultColumn)) return false;
+    if (!detail::fitsBefore(entry_area::kResultColumn + entry_area::kResultWidth, row.resultLabel, border)) {
       return false;
     }
   }

@@ -1,5 +1,6 @@
 #include "conversion/conversion_menu_screen.h"
 
+#include "console/painter.h"
 #include "conversion/conversion_result.h"
 #include "conversion/number_entry.h"
 #include "kernel/entry_area.h"
@@ -9,20 +10,16 @@ namespace tolvari {
 namespace {
 
 namespace layout = conversion_layout;
+using namespace entry_area;
 
 // Rewrites rows 2, 6-17 and 19 only: the last conversion on row 21 stays in
 // view while the next choice is read.
 void drawMenu(Console& console, const ConversionMenu& menu) {
   // Every way here leaves yellow on light grey in force for the title.
-  console.moveCursor(layout::kTitleRow, menu.titleColumn);
-  console.writeString(menu.title);
+  paint(console, layout::kTitleRow, menu.titleColumn, menu.title);
   console.setColor(kYellow, kLightGrey);
-  for (std::size_t i = 0; i < menu.optionLines.size(); ++i) {
-    console.moveCursor(layout::kFirstOptionRow + static_cast<int>(i), layout::kOptionColumn);
-    console.writeString(menu.optionLines[i]);
-  }
-  console.moveCursor(layout::kChoicePromptRow, layout::kChoicePromptColumn);
-  console.writeString("Number of choice or (M)Main Menu");
+  paint(console, layout::kFirstOptionRow, layout::kOptionColumn, menu.optionLines);
+  paint(console, kChoicePrompt);
 }
 
 const Conversion* findRow(const ConversionMenu& menu, const Text& choice) {
@@ -44,11 +41,11 @@ Destination runConversionMenu(Console& console, const ConversionMenu& menu) {
       continue;  // no message: the typed choice stays until the next one is echoed over it
     }
     clearEntryArea(console);
-    console.moveCursor(layout::kEntryRow, layout::kPromptColumn);
+    console.moveCursor(kEntryRow, kPromptColumn);
     console.writeString(row->prompt);
     const NumberEntryResult entry = numberEntry(console);
     if (const Destination* leave = std::get_if<Destination>(&entry)) return *leave;
-    console.moveCursor(layout::kEntryRow, layout::kResultColumn);
+    console.moveCursor(kEntryRow, kResultColumn);
     console.writeString(row->resultLabel);
     console.writeString(resultField(row->computation, std::get<Decimal>(entry)));
   }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/attribute.h"
+#include "console/painter.h"
 #include "drill/drill_table.h"
 #include "drill/find_drill.h"
 #include "numbers/decimal.h"
@@ -12,24 +13,16 @@ namespace tolvari {
 
 namespace {
 
-// A text framed by runs of spaces, written at a row and column.
-struct PanelLine {
-  int row;
-  int column;
-  int spacesBefore;
-  std::string_view text;
-  int spacesAfter;
-};
-
+// The panel: its title, the table it answers from and what to type, then
+// rows 8-19 blank across the same 70 columns.
 constexpr int kPanelColumn = 5;
-constexpr int kPanelWidth = 70;
-
-constexpr std::array<PanelLine, 4> kPanelTexts = {{
-    {2, 18, 0, "Decimal sizes and Drill size cross reference", 0},
-    {4, kPanelColumn, 13, "American Standard Straight Shank Twist Drills", 12},
-    {6, kPanelColumn, 15, "Type in the decimal size you wish to find", 14},
-    {7, kPanelColumn, 16, "in the range <.0059 -2.0000> inclusive.", 15},
-}};
+constexpr std::array kPanelTexts = {
+    Panel(2, 18, "Decimal sizes and Drill size cross reference", 44),
+    Panel(4, kPanelColumn, 13, "American Standard Straight Shank Twist Drills", 12, 70),
+    Panel(6, kPanelColumn, 15, "Type in the decimal size you wish to find", 14, 70),
+    Panel(7, kPanelColumn, 16, "in the range <.0059 -2.0000> inclusive.", 15, 70),
+};
+constexpr FixedLine kBlankRow = blankLine(70);
 constexpr int kFirstBlankRow = 8;
 constexpr int kLastBlankRow = 19;
 
@@ -37,33 +30,23 @@ constexpr int kPromptRow = 9;
 constexpr int kPromptColumn = 25;
 constexpr std::string_view kPrompt = "Input decimal size wanted: ";
 
-constexpr PanelLine kOutOfRange = {11, 27, 0, "Outside acceptable range.", 0};
+constexpr Panel kOutOfRange(11, 27, "Outside acceptable range.", 25);
 
-constexpr PanelLine kExactHeading = {11, 22, 12, "Exact Match!", 11};
-constexpr PanelLine kExactContinue = {16, 22, 2, "Any key to continue or (M)ain menu", 2};
+constexpr Panel kExactHeading(11, 22, 12, "Exact Match!", 11, 35);
+constexpr Panel kExactContinue(16, 22, 2, "Any key to continue or (M)ain menu", 2, 38);
 
-constexpr PanelLine kSmallerHeading = {11, 27, 3, "Closest smaller size:", 4};
-constexpr PanelLine kLargerHeading = {15, 30, 0, "Closest Larger size:", 12};
-constexpr PanelLine kPairContinue = {19, 22, 1, "Any key to continue or (M)ain menu", 3};
+constexpr Panel kSmallerHeading(11, 27, 3, "Closest smaller size:", 4, 28);
+constexpr Panel kLargerHeading(15, 30, 0, "Closest Larger size:", 12, 32);
+constexpr Panel kPairContinue(19, 22, 1, "Any key to continue or (M)ain menu", 3, 38);
 
 constexpr int kSmallerRow = 12;
 constexpr int kExactRow = 12;
 constexpr int kLargerRow = 16;
 constexpr int kSizeColumn = 30;
 
-void write(Console& console, const PanelLine& line) {
-  console.moveCursor(line.row, line.column);
-  console.writeString(Text(static_cast<std::size_t>(line.spacesBefore), ' '));
-  console.writeString(line.text);
-  console.writeString(Text(static_cast<std::size_t>(line.spacesAfter), ' '));
-}
-
 void paintPanel(Console& console) {
-  for (const PanelLine& line : kPanelTexts) write(console, line);
-  for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
-    console.moveCursor(row, kPanelColumn);
-    console.writeString(Text(kPanelWidth, ' '));
-  }
+  paint(console, kPanelTexts);
+  for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) paint(console, row, kPanelColumn, kBlankRow);
 }
 
 // Asks until the size typed is one the table covers. After a refusal only the
@@ -75,7 +58,7 @@ Decimal readAcceptableSize(Console& console) {
     console.writeString(kPrompt);
     const Decimal size = drillSizeFromLine(console.readLine(false));
     if (isAcceptableDrillSize(size)) return size;
-    write(console, kOutOfRange);
+    paint(console, kOutOfRange);
   }
 }
 
@@ -93,16 +76,16 @@ void showDrill(Console& console, int row, const DrillEntry& drill) {
 
 void showMatch(Console& console, const DrillMatch& match) {
   if (match.outcome == DrillOutcome::kExact) {
-    write(console, kExactHeading);
+    paint(console, kExactHeading);
     showDrill(console, kExactRow, drillEntry(match.entry));
-    write(console, kExactContinue);
+    paint(console, kExactContinue);
     return;
   }
-  write(console, kSmallerHeading);
+  paint(console, kSmallerHeading);
   showDrill(console, kSmallerRow, drillEntry(match.entry));
-  write(console, kLargerHeading);
+  paint(console, kLargerHeading);
   showDrill(console, kLargerRow, drillEntry(match.entry + 1));
-  write(console, kPairContinue);
+  paint(console, kPairContinue);
 }
 
 }  // namespace

@@ -1,15 +1,27 @@
 #include "kernel/entry_area.h"
 
+#include <array>
+
 namespace tolvari {
+
+namespace {
+
+using namespace entry_area;
+
+// The entry row is blanked in two halves of 38 cells, from the prompt's
+// column (to column 42) and from the result's (to the frame's border).
+constexpr int kHalfRow = kFrameRightColumn - kResultColumn;
+constexpr std::array kBlanks = {
+    Panel(kChoiceRow, kChoiceColumn, blankLine(kChoiceWidth)),
+    Panel(kEntryRow, kPromptColumn, blankLine(kHalfRow)),
+    Panel(kEntryRow, kResultColumn, blankLine(kHalfRow)),
+};
+
+}  // namespace
 
 void clearEntryArea(Console& console) {
   console.setColor(kYellow, kLightGrey);
-  console.moveCursor(19, 56);
-  console.writeString(Text(12, ' '));
-  console.moveCursor(21, 5);
-  console.writeString(Text(38, ' '));
-  console.moveCursor(21, 40);
-  console.writeString(Text(38, ' '));
+  paint(console, kBlanks);
 }
 
 }  // namespace tolvari

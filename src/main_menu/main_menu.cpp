@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/painter.h"
 
 namespace tolvari {
 
@@ -33,26 +34,23 @@ constexpr std::array<MenuChoice, 16> kChoices = {{
     {"Q", Destination::kQuit},
 }};
 
-// One 79-character frame line: a left edge, 77 fill characters, a right edge.
-struct FrameLine {
-  char left;
-  char fill;
-  char right;
-};
-
-constexpr auto kFrameGlyphs = "╔═╗║ ╠╣╚╝"_cp437;
-constexpr char glyph(std::size_t i) { return kFrameGlyphs.codes[i]; }
-constexpr FrameLine kTop{glyph(0), glyph(1), glyph(2)};
-constexpr FrameLine kSide{glyph(3), glyph(4), glyph(3)};
-constexpr FrameLine kDivider{glyph(5), glyph(1), glyph(6)};
-constexpr FrameLine kBottom{glyph(7), glyph(1), glyph(8)};
-
-constexpr FrameLine frameLine(int row) {
-  if (row == 0) return kTop;
-  if (row == 5 || row == 20) return kDivider;
-  if (row == 23) return kBottom;
-  return kSide;
-}
+// Rows 0-23, columns 0-78: a double line round the menu, ruled across under
+// the title rows and above the entry rows.
+constexpr auto kTop = "╔═════════════════════════════════════════════════════════════════════════════╗"_cp437;
+constexpr auto kSide =
+    "║                                                                             ║"_cp437;
+constexpr auto kRule =
+    "╠═════════════════════════════════════════════════════════════════════════════╣"_cp437;
+constexpr auto kBottom =
+    "╚═════════════════════════════════════════════════════════════════════════════╝"_cp437;
+constexpr Box kFrame(0, 0, 79, [] {
+  std::array<std::string_view, 24> rows;
+  rows.fill(kSide);
+  rows[0] = kTop;
+  rows[5] = rows[20] = kRule;
+  rows[23] = kBottom;
+  return rows;
+}());
 
 constexpr std::array<std::string_view, 7> kItemLines = {
     "1.Standard Math                     8.Apothecaries Liquid Measure",
@@ -64,21 +62,9 @@ constexpr std::array<std::string_view, 7> kItemLines = {
     "7.Apothecaries Weight              14.Roman numerals to standard conv.",
 };
 
-void drawFrame(Console& console) {
-  for (int row = 0; row < 24; ++row) {
-    const FrameLine line = frameLine(row);
-    Text text(79, line.fill);
-    text.front() = line.left;
-    text.back() = line.right;
-    console.writeString(text);
-    console.newLine();
-  }
-}
-
 void drawMenu(Console& console) {
-  console.moveCursor(0, 0);
   console.setColor(kMagenta, kLightGrey);
-  drawFrame(console);
+  paint(console, kFrame);
   console.setColor(kYellow, kLightGrey);
   console.moveCursor(2, 35);
   console.writeString("Main Menu");

@@ -4,58 +4,59 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/painter.h"
 
 namespace tolvari {
 
 namespace {
 
+// Rows 0-23, columns 0-78: a full row of blocks at the top and the bottom,
+// two blocks at each side between them.
+constexpr auto kFull =
+    "███████████████████████████████████████████████████████████████████████████████"_cp437;
+constexpr auto kSide =
+    "██                                                                           ██"_cp437;
+constexpr Box kFrame(0, 0, 79, [] {
+  std::array<std::string_view, 24> rows;
+  rows.fill(kSide);
+  rows.front() = rows.back() = kFull;
+  return rows;
+}());
+
 // The product name in block letters, four rows of 57 columns: T O L V A R I,
 // one blank column between letters.
-constexpr std::array kBanner = {
+constexpr std::array kLetters = {
     "█████████ ▄█▀▀▀█▄ ██      ██     ██  ▄███▄  ██████▄ █████"_cp437,
     "   ▐█▌    █     █ ██      ▐█▌   ▐█▌ ██   ██ ██   ██  ▐█▌ "_cp437,
     "   ▐█▌    █     █ ██       ▀█▄ ▄█▀  ███████ ██████▀  ▐█▌ "_cp437,
     "   ▐█▌    ▀█▄▄▄█▀ ███████    ▀█▀    ██   ██ ██  ▀█▄ █████"_cp437,
 };
+constexpr Box kBanner(2, 10, 57, kLetters);
+// The version right after the letters, and a descender under the last one.
+constexpr auto kDescender = "▀▄"_cp437;
+constexpr std::array kBannerEnds = {
+    Panel(5, 67, " Ver. 1.0", 9),
+    Panel(6, 10, 56, kDescender, 0, 58),
+};
 
-void drawFrame(Console& console) {
-  const char block = "█"_cp437.codes[0];
-  const Text full(79, block);
-  Text side(79, ' ');
-  side[0] = side[1] = side[77] = side[78] = block;
-  for (int row = 0; row < 24; ++row) {
-    console.writeString(row == 0 || row == 23 ? full : side);
-    console.newLine();
-  }
-}
+constexpr std::array kTexts = {
+    Panel(8, 23, "And all kinds of other neat stuff.", 34),
+    Panel(20, 23, "Every result is truncated, never rounded.", 41),
+    Panel(19, 23, "Built by the tolvari team for the workshop.", 43),
+    Panel(15, 23, "         Any key to begin", 25),
+};
 
 }  // namespace
 
 void showTitleScreen(Console& console) {
   console.clearScreen();
   console.setColor(kMagenta, kBlue);
-  drawFrame(console);
-
+  paint(console, kFrame);
   console.setColor(kLightBlue, kBlue);
-  for (std::size_t i = 0; i < kBanner.size(); ++i) {
-    console.moveCursor(2 + static_cast<int>(i), 10);
-    console.writeString(kBanner[i]);
-  }
-  console.writeString(" Ver. 1.0");
-  console.moveCursor(6, 10);
-  console.writeString(Text(56, ' '));
-  console.writeString("▀▄"_cp437);
-
+  paint(console, kBanner);
+  paint(console, kBannerEnds);
   console.setColor(kYellow, kBlue);
-  console.moveCursor(8, 23);
-  console.writeString("And all kinds of other neat stuff.");
-  console.moveCursor(20, 23);
-  console.writeString("Every result is truncated, never rounded.");
-  console.moveCursor(19, 23);
-  console.writeString("Built by the tolvari team for the workshop.");
-  console.moveCursor(15, 23);
-  console.writeString("         Any key to begin");
-
+  paint(console, kTexts);
   console.waitForKey();
 }
 

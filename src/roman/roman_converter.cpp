@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "console/cp437.h"
+#include "console/painter.h"
 #include "kernel/entry_area.h"
 #include "numbers/error_flag.h"
 #include "roman/roman_numerals.h"
@@ -16,19 +17,7 @@ namespace {
 // the conversions and the error box go back to the menu without calling it.
 enum class RomanState { kMenu, kRomanToArabic, kArabicToRoman, kErrorBox, kLeave };
 
-// One painted line of the menu: spaces, a text, spaces. The spaces are part of
-// the line: they cover what the main menu left in those cells.
-struct MenuLine {
-  int row;
-  int column;
-  int spacesBefore;
-  std::string_view text;
-  int spacesAfter;
-};
-
-constexpr int lengthOf(const MenuLine& line) {
-  return line.spacesBefore + static_cast<int>(line.text.size()) + line.spacesAfter;
-}
+using namespace entry_area;
 
 constexpr std::array kNoteBox = {
     "┌──────────────────────────────────────────────────────────────┐"_cp437,
@@ -40,57 +29,42 @@ constexpr std::array kNoteBox = {
     "└──────────────────────────────────────────────────────────────┘"_cp437,
 };
 
-constexpr std::array<MenuLine, 14> kMenuLines = {{
-    {2, 15, 0, "Roman Numerals To Arabic Numbers Conversions Menu", 0},
-    {6, 5, 67, "", 0},
-    {7, 5, 1, kNoteBox[0], 1},
-    {8, 5, 1, kNoteBox[1], 2},
-    {9, 5, 1, kNoteBox[2], 4},
-    {10, 5, 1, kNoteBox[3], 1},
-    {11, 5, 1, kNoteBox[4], 3},
-    {12, 5, 1, kNoteBox[5], 4},
-    {13, 5, 1, kNoteBox[6], 5},
-    {14, 5, 25, "1.Roman - Arabic", 29},
-    {15, 5, 25, "2.Arabic - Roman", 24},
-    {16, 5, 66, "", 0},
-    {17, 5, 64, "", 0},
-    {19, 23, 0, "Number of choice or (M)Main Menu", 0},
-}};
+// The menu's lines: spaces, a text, spaces. The spaces are part of each line:
+// they cover what the main menu left in those cells, and how far each line
+// reaches decides what of the main menu stays visible.
+constexpr std::array kMenu = {
+    Panel(2, 15, "Roman Numerals To Arabic Numbers Conversions Menu", 49),
+    Panel(6, 5, blankLine(67)),
+    Panel(7, 5, 1, kNoteBox[0], 1, 66),
+    Panel(8, 5, 1, kNoteBox[1], 2, 67),
+    Panel(9, 5, 1, kNoteBox[2], 4, 69),
+    Panel(10, 5, 1, kNoteBox[3], 1, 66),
+    Panel(11, 5, 1, kNoteBox[4], 3, 68),
+    Panel(12, 5, 1, kNoteBox[5], 4, 69),
+    Panel(13, 5, 1, kNoteBox[6], 5, 70),
+    Panel(14, 5, 25, "1.Roman - Arabic", 29, 70),
+    Panel(15, 5, 25, "2.Arabic - Roman", 24, 65),
+    Panel(16, 5, blankLine(66)),
+    Panel(17, 5, blankLine(64)),
+    kChoicePrompt,
+};
 
-// How far each line reaches decides what of the main menu stays visible.
-constexpr std::array<int, 14> kMenuLineLengths = {49, 67, 66, 67, 69, 66, 68, 69, 70, 70, 65, 66, 64, 32};
-static_assert([] {
-  for (std::size_t i = 0; i < kMenuLines.size(); ++i) {
-    if (lengthOf(kMenuLines[i]) != kMenuLineLengths[i]) return false;
-  }
-  return true;
-}());
-
-constexpr int kErrorBoxRow = 11;
-constexpr int kErrorBoxColumn = 20;
-constexpr std::array kErrorBox = {
+constexpr std::array kErrorBoxLines = {
     "┌──────────────────────────────────┐"_cp437, "│ You used more than 20 Roman      │"_cp437,
     "│ numerals or entered an invalid   │"_cp437, "│ character-valid='MDCLXVI' or a   │"_cp437,
     "│ number greater than 10000.       │"_cp437, "│      <any key to continue>       │"_cp437,
     "└──────────────────────────────────┘"_cp437,
 };
-static_assert(kErrorBox[0].view().size() == 36);
+constexpr Box kErrorBox(11, 20, 36, kErrorBoxLines);
 
-// Row 21: the entry is typed after its prompt, the result written over the
-// rest of the row from column 40.
-constexpr int kEntryRow = 21;
-constexpr int kPromptColumn = 5;
-constexpr int kEntryColumn = 21;
-constexpr int kResultColumn = 40;
+// Row 21: the entry is typed right after its prompt, the result written over
+// the rest of the row from the result column.
+constexpr std::string_view kRomanPrompt = " Roman Numerals:";
+constexpr int kEntryColumn = kPromptColumn + static_cast<int>(kRomanPrompt.size());
 
 RomanState readMenuChoice(Console& console) {
   console.setColor(kYellow, kLightGrey);
-  for (const MenuLine& line : kMenuLines) {
-    console.moveCursor(line.row, line.column);
-    console.writeString(Text(static_cast<std::size_t>(line.spacesBefore), ' '));
-    console.writeString(line.text);
-    console.writeString(Text(static_cast<std::size_t>(line.spacesAfter), ' '));
-  }
+  paint(console, kMenu);
   const Text choice = console.readLine(true);
   if (choice == "1") return RomanState::kRomanToArabic;
   if (choice == "2") return RomanState::kArabicToRoman;
@@ -101,7 +75,7 @@ RomanState readMenuChoice(Console& console) {
 RomanState convertRomanToArabic(Console& console) {
   clearEntryArea(console);
   console.moveCursor(kEntryRow, kPromptColumn);
-  console.writeString(" Roman Numerals:");
+  console.writeString(kRomanPrompt);
   const Text line = console.readLine(false);
   // Too long is refused on the line as typed, before it is shown upper-cased.
   if (length(line) > kMaxRomanLength) return RomanState::kErrorBox;
@@ -131,10 +105,7 @@ RomanState convertArabicToRoman(Console& console) {
 // 21 and the menu's repaint covers the box again.
 RomanState showErrorBox(Console& console) {
   console.setColor(kLightGrey, kRed);
-  for (std::size_t i = 0; i < kErrorBox.size(); ++i) {
-    console.moveCursor(kErrorBoxRow + static_cast<int>(i), kErrorBoxColumn);
-    console.writeString(kErrorBox[i]);
-  }
+  paint(console, kErrorBox);
   console.waitForKey();  // any key, extended ones too
   return RomanState::kMenu;
 }

@@ -11,8 +11,4 @@ namespace tolvari {
 // the main menu on Enter.
 Destination viewWireGauges(Console& console);
 
-// Writes the six diameters of gauge (numbered from 1) beside the standards'
-// names, in yellow on light grey.
-void showGaugeValues(Console& console, int gauge);
-
 }  // namespace tolvari

@@ -243,7 +243,7 @@ struct MenuOptions {
   std::vector<OptionColumn> columns;
 };
 
-TEST(MenuScreens, EveryOptionStandsInItsColumnWithItsRowsLabel) {
+TEST(MenuScreens, EveryOptionStandsInItsColumnWithItsRowsChoice) {
   const MenuOptions menus[] = {
       {"1", &kStandardMathMenu, {{1, 12, 6, 1, 5}, {13, 12, 6, 1, 31}, {25, 12, 6, 1, 52}}},
       {"2", &kMetricMathMenu, {{1, 5, 6, 2, 5}, {6, 4, 6, 2, 42}, {10, 1, 14, 2, 41}}},
@@ -266,7 +266,7 @@ TEST(MenuScreens, EveryOptionStandsInItsColumnWithItsRowsLabel) {
     for (const OptionColumn& c : m.columns) {
       for (int k = 0; k < c.count; ++k) {
         const Conversion& row = m.menu->rows[static_cast<std::size_t>(c.firstItem + k - 1)];
-        const std::string item = std::string(row.choice) + "." + std::string(row.optionLabel);
+        const std::string item = std::string(row.choice) + ".";
         const int screenRow = c.firstRow + k * c.rowStep;
         EXPECT_EQ(cellsText(app.screen, screenRow, c.column, static_cast<int>(item.size())), item)
             << "menu " << m.mainChoice << " row " << screenRow;

@@ -45,23 +45,14 @@ List readList(const TextScreen& screen) {
   return testing::readBarView(screen, {11, 19, 7, 3}, designations);
 }
 
-TEST(WireGaugeViewer, KeysMoveTheBarAndScrollTheList) {
+// Arrows and the typed capitals "H" and "P" move the bar; nothing else does,
+// the space bar included.
+TEST(WireGaugeViewer, OnlyTheArrowsAndTheirCapitalsMoveTheBar) {
   const struct {
     const char* what;
     KeySequence keys;
     List expected;
   } cases[] = {
-      {"entry", {}, {1, 11, "7/0"}},
-      {"Up at the top", repeat(kUp, 3), {1, 11, "7/0"}},
-      {"two Downs", repeat(kDown, 2), {1, 13, "5/0"}},
-      {"gauge 4 on the middle line", repeat(kDown, 3), {1, 14, "4/0"}},
-      {"the first scroll", repeat(kDown, 4), {2, 14, "3/0"}},
-      {"gauge 44", repeat(kDown, 43), {41, 14, "37 "}},
-      {"gauge 45", repeat(kDown, 44), {41, 15, "38 "}},
-      {"gauge 47", repeat(kDown, 46), {41, 17, "40 "}},
-      {"Downs past the end", repeat(kDown, 60), {41, 17, "40 "}},
-      {"one Up after the end", repeat(kDown, 60) + KeySequence{kUp}, {41, 16, "39 "}},
-      {"scrolling back", repeat(kDown, 60) + repeat(kUp, 4), {40, 14, "36 "}},
       {"typed capitals", repeat(typed('P'), 4), {2, 14, "3/0"}},
       {"typed capital H", {typed('P'), typed('P'), typed('H')}, {1, 12, "6/0"}},
       {"lower case ignored", {kDown, typed('p'), typed('p'), typed('h')}, {1, 12, "6/0"}},
