@@ -179,12 +179,6 @@ void Terminal::readInput(bool wait, int timeout) {
   }
 }
 
-std::optional<Key> Terminal::pollKey() {
-  present();
-  readInput(false, 0);
-  return decoder_.next();
-}
-
 Key Terminal::waitKey() {
   for (;;) {
     if (const auto key = decoder_.next()) return *key;

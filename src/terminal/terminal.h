@@ -22,7 +22,6 @@ class Terminal : public ConsoleDevice {
   Terminal(TextScreen& screen, TerminalSession& session, const TerminalTraits& traits,
            const char* programName, bool shared);
 
-  std::optional<Key> pollKey() override;
   Key waitKey() override;
   void discardTypeAhead() override;
   void bell() override { bellPending_ = true; }
