@@ -95,16 +95,16 @@ void endChild(pid_t child, int signal) {
 }  // namespace
 
 Terminal::Terminal(TextScreen& screen, TerminalSession& session, const TerminalTraits& traits,
-                   const char* programName, bool shared)
+                   const char* programName, ScreenRole role)
     : screen_(screen),
       session_(session),
       traits_(traits),
       renderer_(traits),
       programName_(programName),
-      shared_(shared) {
+      role_(role) {
   checkSize();
-  // A shared screen already shows what the model holds: the parent drew it.
-  if (shared_ && !tooSmall_) renderer_.assumeShown(screen_.contents());
+  // A guest's screen already shows what the model holds: the parent drew it.
+  if (role_ == ScreenRole::kGuest && !tooSmall_) renderer_.assumeShown(screen_.contents());
 }
 
 void Terminal::checkSize() {
@@ -143,7 +143,7 @@ void Terminal::handleSignal(int s) {
     session_.suspend();
   } else if (s == SIGCONT) {
     session_.resume();
-    if (shared_) {
+    if (role_ == ScreenRole::kGuest) {
       // The parent repaints the shared screen; only our idea of the
       // terminal's colours and cursor is out of date.
       renderer_.assumeShown(screen_.contents());

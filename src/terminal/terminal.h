@@ -7,6 +7,7 @@
 #include "console/text_screen.h"
 #include "terminal/key_decoder.h"
 #include "terminal/renderer.h"
+#include "terminal/screen_role.h"
 #include "terminal/terminal_session.h"
 #include "terminal/terminal_traits.h"
 
@@ -18,9 +19,8 @@ namespace tolvari::terminal {
 // program waits.
 class Terminal : public ConsoleDevice {
  public:
-  // shared: the screen is shared with a parent program that drew it.
   Terminal(TextScreen& screen, TerminalSession& session, const TerminalTraits& traits,
-           const char* programName, bool shared);
+           const char* programName, ScreenRole role);
 
   Key waitKey() override;
   void discardTypeAhead() override;
@@ -49,7 +49,7 @@ class Terminal : public ConsoleDevice {
   Renderer renderer_;
   KeyDecoder decoder_;
   const char* programName_;
-  bool shared_;
+  ScreenRole role_;
   bool tooSmall_ = false;
   bool bellPending_ = false;
   std::string output_;

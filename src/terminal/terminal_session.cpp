@@ -16,9 +16,9 @@ namespace tolvari::terminal {
 
 namespace {
 
-constexpr std::string_view kEnterOwnScreen = "\x1b[?1049h\x1b[?25h";
-constexpr std::string_view kLeaveOwnScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
+constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
+constexpr std::string_view kOwnerLeaves = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kGuestLeaves = "\x1b[?25h";
 
 // How long the way out waits for a terminal that has stopped taking output.
 constexpr int kPatienceMilliseconds = 500;
@@ -81,7 +81,7 @@ void writeToTerminal(std::string_view bytes) {
   }
 }
 
-TerminalSession::TerminalSession(bool ownScreen) : ownScreen_(ownScreen) {
+TerminalSession::TerminalSession(ScreenRole role) : role_(role) {
   signals::install();
   if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
     haveSettings_ = true;
@@ -98,7 +98,7 @@ TerminalSession::TerminalSession(bool ownScreen) : ownScreen_(ownScreen) {
     raw_.c_cc[VMIN] = 1;
     raw_.c_cc[VTIME] = 0;
   }
-  const std::string_view leave = ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen;
+  const std::string_view leave = role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves;
   signals::setCrashRestore(leave.data(), static_cast<unsigned>(leave.size()),
                            haveSettings_ ? &saved_ : nullptr);
   resume();
@@ -112,17 +112,17 @@ void TerminalSession::applyRawMode() {
 
 void TerminalSession::resume() {
   applyRawMode();
-  if (ownScreen_) writeSimply(kEnterOwnScreen);
+  if (role_ == ScreenRole::kOwner) writeSimply(kOwnerEnters);
 }
 
 void TerminalSession::restore() {
-  writeQuietly(ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen);
+  writeQuietly(role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves);
   // Keys typed for this program do not spill into the shell.
-  if (haveSettings_) tcsetattr(STDIN_FILENO, ownScreen_ ? TCSAFLUSH : TCSADRAIN, &saved_);
+  if (haveSettings_) tcsetattr(STDIN_FILENO, role_ == ScreenRole::kOwner ? TCSAFLUSH : TCSADRAIN, &saved_);
 }
 
 void TerminalSession::suspend() {
-  if (ownScreen_) restore();
+  if (role_ == ScreenRole::kOwner) restore();
   // Stop as Ctrl-Z would have stopped us; the handler is back on continue.
   signal(SIGTSTP, SIG_DFL);
   raise(SIGTSTP);

@@ -4,18 +4,19 @@
 
 #include <string_view>
 
+#include "terminal/screen_role.h"
+
 namespace tolvari::terminal {
 
 // Owns the terminal's state for as long as a program runs: raw input (keys
 // one at a time, no echo, Ctrl-C, Ctrl-Z and Ctrl-\ still signals), and,
-// when the program has the terminal to itself, the alternate screen. The
-// destructor puts everything back: the settings found, colours reset, the
-// cursor visible and the normal screen; a crash does the same.
+// for the owner of the screen, the alternate screen. The destructor puts
+// everything back: the settings found, the cursor visible, and for the owner
+// the colours reset and the normal screen; a crash does the same. A guest
+// leaves the screen as it is, to its parent.
 class TerminalSession {
  public:
-  // ownScreen: switch to the alternate screen and back. A program drawing
-  // on a screen it shares with its parent leaves the screen as it is.
-  explicit TerminalSession(bool ownScreen);
+  explicit TerminalSession(ScreenRole role);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -31,7 +32,7 @@ class TerminalSession {
  private:
   void restore();
 
-  bool ownScreen_;
+  ScreenRole role_;
   bool haveSettings_ = false;
   struct termios saved_ {};
   struct termios raw_ {};
