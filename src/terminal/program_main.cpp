@@ -8,6 +8,7 @@
 
 #include "terminal/child_program.h"
 #include "terminal/interruption.h"
+#include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
 #include "terminal/signals.h"
 #include "terminal/terminal.h"
@@ -43,12 +44,13 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
     auto screen =
         shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
     TerminalSession session(role);
-    Terminal terminal(*screen, session, traits, programName, role);
+    Presenter presenter(*screen, traits, programName, role);
+    Terminal terminal(presenter, session);
     ChildPrograms children(terminal, shared.get());
     Console console(*screen, terminal);
     status = body(console, children);
     // A guest leaves the terminal showing its model, for its parent to go on.
-    if (role == ScreenRole::kGuest) terminal.present();
+    if (role == ScreenRole::kGuest) presenter.present();
   } catch (const ProgramInterrupted& interruption) {
     // The session has put the terminal back by now.
     endingSignal = interruption.signal;

@@ -3,12 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
@@ -94,62 +92,18 @@ void endChild(pid_t child, int signal) {
 
 }  // namespace
 
-Terminal::Terminal(TextScreen& screen, TerminalSession& session, const TerminalTraits& traits,
-                   const char* programName, ScreenRole role)
-    : screen_(screen),
-      session_(session),
-      traits_(traits),
-      renderer_(traits),
-      programName_(programName),
-      role_(role) {
-  checkSize();
-  // A guest's screen already shows what the model holds: the parent drew it.
-  if (role_ == ScreenRole::kGuest && !tooSmall_) renderer_.assumeShown(screen_.contents());
-}
-
-void Terminal::checkSize() {
-  winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
-    size.ws_col = kScreenColumns;
-    size.ws_row = kScreenRows;
-  }
-  traits_.columns = size.ws_col;
-  traits_.rows = size.ws_row;
-  renderer_.setTraits(traits_);  // a new size repaints everything
-  tooSmall_ = size.ws_col < kScreenColumns || size.ws_row < kScreenRows;
-  if (tooSmall_) {
-    char notice[160];
-    std::snprintf(notice, sizeof notice,
-                  "\x1b[0m\x1b[H\x1b[2J%s needs a terminal of at least %d x %d; this one is %d x %d.",
-                  programName_, kScreenColumns, kScreenRows, size.ws_col, size.ws_row);
-    writeToTerminal(notice);
-  }
-}
-
-void Terminal::present() {
-  if (tooSmall_) return;
-  output_.clear();
-  renderer_.render(screen_.contents(), output_);
-  if (bellPending_) output_ += '\a';
-  bellPending_ = false;
-  writeToTerminal(output_);
-}
+Terminal::Terminal(Presenter& presenter, TerminalSession& session)
+    : presenter_(presenter), session_(session) {}
 
 void Terminal::handleSignal(int s) {
   if (isTermination(s)) throw ProgramInterrupted{s};
   if (s == SIGWINCH) {
-    checkSize();
+    presenter_.checkSize();
   } else if (s == SIGTSTP) {
     session_.suspend();
   } else if (s == SIGCONT) {
     session_.resume();
-    if (role_ == ScreenRole::kGuest) {
-      // The parent repaints the shared screen; only our idea of the
-      // terminal's colours and cursor is out of date.
-      renderer_.assumeShown(screen_.contents());
-    } else {
-      checkSize();
-    }
+    presenter_.afterStop();
   }
 }
 
@@ -174,7 +128,7 @@ void Terminal::readInput(bool wait, int timeout) {
     if (n > 0) {
       decoder_.feed({bytes, static_cast<std::size_t>(n)});
       // Keys typed while the terminal is too small are ignored.
-      if (tooSmall_) decoder_.dropDecodedKeys();
+      if (presenter_.tooSmall()) decoder_.dropDecodedKeys();
     }
   }
 }
@@ -182,7 +136,7 @@ void Terminal::readInput(bool wait, int timeout) {
 Key Terminal::waitKey() {
   for (;;) {
     if (const auto key = decoder_.next()) return *key;
-    present();
+    presenter_.present();
     readInput(true, decoder_.waitingForMore() ? kEscapeWaitMilliseconds : -1);
   }
 }
@@ -199,7 +153,7 @@ void Terminal::discardTypeAhead() {
 }
 
 std::optional<int> Terminal::runChild(const std::string& path, const char* name, const std::string& setting) {
-  present();
+  presenter_.present();
   char* const arguments[] = {const_cast<char*>(name), nullptr};
   const std::vector<char*> environment = childEnvironment(setting);
 
@@ -227,8 +181,8 @@ std::optional<int> Terminal::runChild(const std::string& path, const char* name,
           session_.suspend();  // the child stops with us: it got the same Ctrl-Z
         } else if (s == SIGCONT) {
           session_.resume();
-          renderer_.invalidate();
-          present();  // throws when the terminal is gone
+          presenter_.repaintAll();
+          presenter_.present();  // throws when the terminal is gone
           kill(child, SIGCONT);
         } else if (s == SIGTERM || s == SIGHUP) {
           throw ProgramInterrupted{s};
@@ -248,15 +202,15 @@ std::optional<int> Terminal::runChild(const std::string& path, const char* name,
 
 void Terminal::afterChild(int status, bool resized) {
   session_.applyRawMode();
-  if (resized) checkSize();
+  if (resized) presenter_.checkSize();
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !resized) {
     // The terminal shows what the shared screen holds: the child drew it.
-    renderer_.assumeShown(screen_.contents());
+    presenter_.assumeShown();
   } else {
     // A child that ended abnormally may have left anything, even half an
-    // escape sequence (cancelled here): paint everything from the model.
-    writeToTerminal("\x18");
-    renderer_.invalidate();
+    // escape sequence: paint everything from the model.
+    presenter_.cancelForeignSequence();
+    presenter_.repaintAll();
   }
 }
 

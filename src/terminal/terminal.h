@@ -4,12 +4,9 @@
 #include <string>
 
 #include "console/console_device.h"
-#include "console/text_screen.h"
 #include "terminal/key_decoder.h"
-#include "terminal/renderer.h"
-#include "terminal/screen_role.h"
+#include "terminal/presenter.h"
 #include "terminal/terminal_session.h"
-#include "terminal/terminal_traits.h"
 
 namespace tolvari::terminal {
 
@@ -19,15 +16,12 @@ namespace tolvari::terminal {
 // program waits.
 class Terminal : public ConsoleDevice {
  public:
-  Terminal(TextScreen& screen, TerminalSession& session, const TerminalTraits& traits,
-           const char* programName, ScreenRole role);
+  Terminal(Presenter& presenter, TerminalSession& session);
 
   Key waitKey() override;
   void discardTypeAhead() override;
-  void bell() override { bellPending_ = true; }
+  void bell() override { presenter_.ringBell(); }
 
-  // Brings the terminal up to date with the screen model.
-  void present();
   // Starts the program file as a child on this terminal and screen and waits
   // for it; returns its wait status, or nothing when it could not be started.
   // The child gets this program's environment with the entry setting ("NAME=
@@ -40,19 +34,11 @@ class Terminal : public ConsoleDevice {
   // milliseconds (-1: for ever) for input or a signal.
   void readInput(bool wait, int timeout);
   void handleSignal(int signal);
-  void checkSize();
   void afterChild(int status, bool resized);
 
-  TextScreen& screen_;
+  Presenter& presenter_;
   TerminalSession& session_;
-  TerminalTraits traits_;
-  Renderer renderer_;
   KeyDecoder decoder_;
-  const char* programName_;
-  ScreenRole role_;
-  bool tooSmall_ = false;
-  bool bellPending_ = false;
-  std::string output_;
 };
 
 }  // namespace tolvari::terminal

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <string>
 
-#include "terminal/interruption.h"
 #include "terminal/signals.h"
 
 namespace tolvari::terminal {
@@ -62,24 +61,6 @@ void writeQuietly(std::string_view bytes) {
 }
 
 }  // namespace
-
-void writeToTerminal(std::string_view bytes) {
-  while (!bytes.empty()) {
-    // A termination signal ends the drawing, whether the write it cut short
-    // got part of the bytes out or none. Other signals may be queued before
-    // it: the termination decides how the program ends.
-    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else if (n == 0 || errno != EINTR) {
-      throw ProgramInterrupted{SIGHUP};  // the terminal is gone
-    }
-  }
-}
 
 TerminalSession::TerminalSession(ScreenRole role) : role_(role) {
   signals::install();

@@ -38,9 +38,4 @@ class TerminalSession {
   struct termios raw_ {};
 };
 
-// Writes all of bytes to the terminal, waiting as long as the terminal
-// needs. Throws ProgramInterrupted when a termination signal arrives while
-// the terminal does not take the output, and when the terminal is gone.
-void writeToTerminal(std::string_view bytes);
-
 }  // namespace tolvari::terminal
