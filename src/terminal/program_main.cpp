@@ -8,6 +8,7 @@
 
 #include "terminal/child_program.h"
 #include "terminal/interruption.h"
+#include "terminal/job_control.h"
 #include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
 #include "terminal/signals.h"
@@ -44,8 +45,9 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
     auto screen =
         shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
     TerminalSession session(role);
+    JobControl jobs(session);
     Presenter presenter(*screen, traits, programName, role);
-    Terminal terminal(presenter, session);
+    Terminal terminal(presenter, session, jobs);
     ChildPrograms children(terminal, shared.get());
     Console console(*screen, terminal);
     status = body(console, children);

@@ -22,8 +22,6 @@ namespace {
 // How long a lone Escape waits for the rest of a possible key sequence.
 constexpr int kEscapeWaitMilliseconds = 50;
 
-bool isTermination(int s) { return s == SIGINT || s == SIGTERM || s == SIGHUP || s == SIGQUIT; }
-
 // This program's environment with setting ("NAME=value") in place of the
 // variable's own entry, or added; ends with a null pointer.
 std::vector<char*> childEnvironment(const std::string& setting) {
@@ -90,46 +88,56 @@ void endChild(pid_t child, int signal) {
   }
 }
 
+// What the wait for a child program does with the signals it is told of.
+class ChildWait final : public JobControl::Events {
+ public:
+  ChildWait(pid_t child, Presenter& presenter) : child_(child), presenter_(presenter) {}
+
+  bool ended() const { return ended_; }
+  int status() const { return status_; }
+  bool sawResize() const { return resized_; }
+
+ private:
+  // The size is read once the child has ended.
+  void resized() override { resized_ = true; }
+  void continued() override {
+    presenter_.repaintAll();
+    presenter_.present();  // throws when the terminal is gone
+    kill(child_, SIGCONT);
+  }
+  void childChanged() override { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
+
+  pid_t child_;
+  Presenter& presenter_;
+  int status_ = 0;
+  bool ended_ = false;
+  bool resized_ = false;
+};
+
 }  // namespace
 
-Terminal::Terminal(Presenter& presenter, TerminalSession& session)
-    : presenter_(presenter), session_(session) {}
+Terminal::Terminal(Presenter& presenter, TerminalSession& session, JobControl& jobs)
+    : presenter_(presenter), session_(session), jobs_(jobs) {}
 
-void Terminal::handleSignal(int s) {
-  if (isTermination(s)) throw ProgramInterrupted{s};
-  if (s == SIGWINCH) {
-    presenter_.checkSize();
-  } else if (s == SIGTSTP) {
-    session_.suspend();
-  } else if (s == SIGCONT) {
-    session_.resume();
-    presenter_.afterStop();
+void Terminal::readInput(int timeout) {
+  switch (jobs_.wait(STDIN_FILENO, timeout, *this)) {
+    case JobControl::Wake::kFailure:
+      throw ProgramInterrupted{SIGHUP};
+    case JobControl::Wake::kTimeOut:
+      if (timeout != 0) decoder_.timeOut();
+      return;
+    case JobControl::Wake::kSignal:
+      return;
+    case JobControl::Wake::kInput:
+      break;
   }
-}
-
-void Terminal::readInput(bool wait, int timeout) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::pipeFd(), POLLIN, 0}};
-  const int ready = poll(fds, 2, wait ? timeout : 0);
-  if (ready < 0) {
-    if (errno == EINTR) return;
-    throw ProgramInterrupted{SIGHUP};
-  }
-  if (ready == 0) {
-    if (wait) decoder_.timeOut();
-    return;
-  }
-  if (fds[1].revents & POLLIN) {
-    while (const int s = signals::take()) handleSignal(s);
-  }
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    char bytes[4096];
-    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
-    if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramInterrupted{SIGHUP};
-    if (n > 0) {
-      decoder_.feed({bytes, static_cast<std::size_t>(n)});
-      // Keys typed while the terminal is too small are ignored.
-      if (presenter_.tooSmall()) decoder_.dropDecodedKeys();
-    }
+  char bytes[4096];
+  const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramInterrupted{SIGHUP};
+  if (n > 0) {
+    decoder_.feed({bytes, static_cast<std::size_t>(n)});
+    // Keys typed while the terminal is too small are ignored.
+    if (presenter_.tooSmall()) decoder_.dropDecodedKeys();
   }
 }
 
@@ -137,7 +145,7 @@ Key Terminal::waitKey() {
   for (;;) {
     if (const auto key = decoder_.next()) return *key;
     presenter_.present();
-    readInput(true, decoder_.waitingForMore() ? kEscapeWaitMilliseconds : -1);
+    readInput(decoder_.waitingForMore() ? kEscapeWaitMilliseconds : -1);
   }
 }
 
@@ -147,7 +155,7 @@ void Terminal::discardTypeAhead() {
   for (;;) {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) break;
-    readInput(false, 0);
+    readInput(0);
   }
   decoder_.dropDecodedKeys();
 }
@@ -157,47 +165,27 @@ std::optional<int> Terminal::runChild(const std::string& path, const char* name,
   char* const arguments[] = {const_cast<char*>(name), nullptr};
   const std::vector<char*> environment = childEnvironment(setting);
 
-  // Ctrl-C and Ctrl-\ end the child only, as with a shell running a command.
-  signals::ignoreInterrupts(true);
+  jobs_.giveInterruptsToChild(true);
   const pid_t child = startProgram(path.c_str(), arguments, environment.data());
   if (child < 0) {
-    signals::ignoreInterrupts(false);
+    jobs_.giveInterruptsToChild(false);
     return std::nullopt;
   }
 
-  int status = 0;
-  bool resized = false;
-  bool ended = false;
+  ChildWait wait(child, presenter_);
   try {
-    while (!ended) {
-      pollfd events{signals::pipeFd(), POLLIN, 0};
-      if (poll(&events, 1, -1) < 0 && errno != EINTR) break;
-      while (const int s = signals::take()) {
-        if (s == SIGCHLD) {
-          ended = ended || waitpid(child, &status, WNOHANG) == child;
-        } else if (s == SIGWINCH) {
-          resized = true;
-        } else if (s == SIGTSTP) {
-          session_.suspend();  // the child stops with us: it got the same Ctrl-Z
-        } else if (s == SIGCONT) {
-          session_.resume();
-          presenter_.repaintAll();
-          presenter_.present();  // throws when the terminal is gone
-          kill(child, SIGCONT);
-        } else if (s == SIGTERM || s == SIGHUP) {
-          throw ProgramInterrupted{s};
-        }
-      }
+    while (!wait.ended()) {
+      if (jobs_.wait(-1, -1, wait) == JobControl::Wake::kFailure) break;
     }
   } catch (const ProgramInterrupted& interruption) {
     // However this program ends, the child ends first.
-    if (!ended) endChild(child, interruption.signal);
-    signals::ignoreInterrupts(false);
+    if (!wait.ended()) endChild(child, interruption.signal);
+    jobs_.giveInterruptsToChild(false);
     throw;
   }
-  signals::ignoreInterrupts(false);
-  afterChild(status, resized);
-  return status;
+  jobs_.giveInterruptsToChild(false);
+  afterChild(wait.status(), wait.sawResize());
+  return wait.status();
 }
 
 void Terminal::afterChild(int status, bool resized) {

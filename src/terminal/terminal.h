@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console_device.h"
+#include "terminal/job_control.h"
 #include "terminal/key_decoder.h"
 #include "terminal/presenter.h"
 #include "terminal/terminal_session.h"
@@ -14,9 +15,9 @@ namespace tolvari::terminal {
 // the screen model shown through the renderer, and the terminal's events
 // (signals, resizing, stopping and continuing) handled in the one place the
 // program waits.
-class Terminal : public ConsoleDevice {
+class Terminal : public ConsoleDevice, private JobControl::Events {
  public:
-  Terminal(Presenter& presenter, TerminalSession& session);
+  Terminal(Presenter& presenter, TerminalSession& session, JobControl& jobs);
 
   Key waitKey() override;
   void discardTypeAhead() override;
@@ -30,14 +31,16 @@ class Terminal : public ConsoleDevice {
   std::optional<int> runChild(const std::string& path, const char* name, const std::string& setting);
 
  private:
-  // Reads what input has arrived; with wait, first waits up to timeout
-  // milliseconds (-1: for ever) for input or a signal.
-  void readInput(bool wait, int timeout);
-  void handleSignal(int signal);
+  // Waits up to timeout milliseconds (-1: for ever, 0: not at all) for input
+  // or a signal, and reads what input has arrived.
+  void readInput(int timeout);
+  void resized() override { presenter_.checkSize(); }
+  void continued() override { presenter_.afterStop(); }
   void afterChild(int status, bool resized);
 
   Presenter& presenter_;
   TerminalSession& session_;
+  JobControl& jobs_;
   KeyDecoder decoder_;
 };
 

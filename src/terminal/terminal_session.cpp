@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -102,12 +101,8 @@ void TerminalSession::restore() {
   if (haveSettings_) tcsetattr(STDIN_FILENO, role_ == ScreenRole::kOwner ? TCSAFLUSH : TCSADRAIN, &saved_);
 }
 
-void TerminalSession::suspend() {
+void TerminalSession::handBack() {
   if (role_ == ScreenRole::kOwner) restore();
-  // Stop as Ctrl-Z would have stopped us; the handler is back on continue.
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  signals::install();
 }
 
 }  // namespace tolvari::terminal

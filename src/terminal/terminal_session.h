@@ -21,9 +21,9 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Hands the terminal back to the shell and stops the program (Ctrl-Z);
-  // returns once the program is continued, still in the shell's state.
-  void suspend();
+  // Hands the terminal back to the shell as it was found, for a stop; a
+  // guest leaves that to its parent, which stops with it.
+  void handBack();
   // Takes the terminal over again after a stop.
   void resume();
   // Puts the raw settings back (after a child program may have changed them).
