@@ -9,11 +9,12 @@
 #include "terminal/child_program.h"
 #include "terminal/interruption.h"
 #include "terminal/job_control.h"
+#include "terminal/keyboard.h"
 #include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
 #include "terminal/signals.h"
-#include "terminal/terminal.h"
 #include "terminal/terminal_session.h"
+#include "terminal/terminal_traits.h"
 
 namespace tolvari::terminal {
 
@@ -47,9 +48,9 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
     TerminalSession session(role);
     JobControl jobs(session);
     Presenter presenter(*screen, traits, programName, role);
-    Terminal terminal(presenter, session, jobs);
-    ChildPrograms children(terminal, shared.get());
-    Console console(*screen, terminal);
+    Keyboard keyboard(presenter, jobs);
+    ChildPrograms children(presenter, session, jobs, shared.get());
+    Console console(*screen, keyboard);
     status = body(console, children);
     // A guest leaves the terminal showing its model, for its parent to go on.
     if (role == ScreenRole::kGuest) presenter.present();
