@@ -2,8 +2,6 @@
 
 #include <termios.h>
 
-#include <string_view>
-
 #include "terminal/screen_role.h"
 
 namespace tolvari::terminal {
