@@ -164,18 +164,6 @@ void FuzzKeyboard::track(Key key) {
   }
 }
 
-std::optional<Key> FuzzKeyboard::pollKey() {
-  if (beforeKey) beforeKey();
-  if (waiting_.empty()) {
-    // A poll that finds nothing also lets the next keystroke arrive.
-    if (batches_.empty()) throw InputEnded{};
-    waiting_ = std::move(batches_.front());
-    batches_.pop_front();
-    return std::nullopt;
-  }
-  return take();
-}
-
 Key FuzzKeyboard::waitKey() {
   if (beforeKey) beforeKey();
   return take();

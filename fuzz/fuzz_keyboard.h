@@ -26,7 +26,6 @@ class FuzzKeyboard : public ConsoleDevice {
  public:
   FuzzKeyboard(const std::uint8_t* data, std::size_t size);
 
-  std::optional<Key> pollKey() override;
   Key waitKey() override;
   void discardTypeAhead() override;
   void bell() override { ++bells_; }

@@ -48,7 +48,6 @@ void checkRules(std::string_view line) {
 class ByteKeys : public tolvari::ConsoleDevice {
  public:
   ByteKeys(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::optional<Key> pollKey() override { return waitKey(); }
   Key waitKey() override {
     if (next_ >= size_) return Key{tolvari::keycode::kEnter, false};
     const std::uint8_t byte = data_[next_++];

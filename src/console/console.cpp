@@ -4,18 +4,7 @@
 
 namespace tolvari {
 
-Text Console::take(Key key) {
-  extendedKey_ = key.extended ? 1 : 0;
-  return Text(1, static_cast<char>(key.code));
-}
-
-Text Console::keyPoll() {
-  if (const auto key = device_.pollKey()) return take(*key);
-  extendedKey_ = 0;
-  return {};
-}
-
-Text Console::waitForKey() { return take(device_.waitKey()); }
+Text Console::waitForKey() { return Text(1, static_cast<char>(device_.waitKey().code)); }
 
 Text Console::readLine(bool question) {
   device_.discardTypeAhead();

@@ -10,7 +10,7 @@
 namespace tolvari {
 
 // The console operations every screen is written with: the screen model's
-// drawing operations, the key poll and line input.
+// drawing operations, the wait for a key and line input.
 class Console {
  public:
   // A typed line holds at most this many characters.
@@ -24,13 +24,10 @@ class Console {
   void writeString(std::string_view text) { screen_.writeString(text); }
   void newLine() { screen_.newLine(); }
 
-  // One waiting keystroke as a text of 0 or 1 character, never waiting. An
-  // extended key reads as the character of its scan code.
-  Text keyPoll();
-  // Polls until a key arrives; the wait blocks instead of spinning.
+  // The oldest waiting keystroke as a text of 1 character, waiting for one
+  // (blocking, not spinning) when none has arrived. An extended key reads as
+  // the character of its scan code. The screen is shown before the wait.
   Text waitForKey();
-  // 1 when the last key returned was an extended key.
-  int extendedKey() const { return extendedKey_; }
 
   // Reads one typed line of 0 to 79 characters, discarding type-ahead first.
   // With question, a "?" is put at the cursor first and the cursor ends on
@@ -40,14 +37,9 @@ class Console {
   // the entry is malformed or out of range, and the result is then 0.
   std::int16_t readInteger();
 
-  TextScreen& screen() { return screen_; }
-
  private:
-  Text take(Key key);
-
   TextScreen& screen_;
   ConsoleDevice& device_;
-  int extendedKey_ = 0;
 };
 
 // The 6-character text form of a 16-bit integer, sign before the first digit.

@@ -2,7 +2,7 @@
 #include "terminal/program_main.h"
 
 int main() {
-  return tolvari::terminal::runOnTerminal("drlsize", tolvari::terminal::ScreenSharing::kJoin,
+  return tolvari::terminal::runOnTerminal("drlsize", tolvari::terminal::ScreenRole::kGuest,
                                           [](tolvari::Console& console, tolvari::terminal::ChildPrograms&) {
                                             return tolvari::runDrillProgram(console);
                                           });

@@ -1,12 +1,21 @@
 #include "terminal/child_program.h"
 
+#include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <string>
+#include <cerrno>
+#include <vector>
 
+#include "terminal/interruption.h"
+#include "terminal/job_control.h"
+#include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
+#include "terminal/terminal_session.h"
+
+extern char** environ;
 
 namespace tolvari::terminal {
 
@@ -22,19 +31,163 @@ std::string executableFolder() {
   return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
+// This program's environment with setting ("NAME=value") in place of the
+// variable's own entry, or added; an empty setting adds nothing. Ends with a
+// null pointer; points into setting, which must outlive it.
+std::vector<char*> childEnvironment(const std::string& setting) {
+  const std::string_view name = std::string_view(setting).substr(0, setting.find('=') + 1);
+  std::vector<char*> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (name.empty() || std::string_view(*entry).substr(0, name.size()) != name) entries.push_back(*entry);
+  }
+  if (!name.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
+  entries.push_back(nullptr);
+  return entries;
+}
+
+// Starts the program file as a child with every signal as a new program has
+// it (default actions, none blocked). Returns its process id, or -1 when it
+// could not be started: the child reports a failed exec through a pipe that
+// a successful exec closes.
+pid_t startProgram(const char* path, char* const* arguments, char* const* environment) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  // No handler of ours may run in the child before the exec.
+  sigprocmask(SIG_SETMASK, &all, &before);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(path, arguments, environment);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t n = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  close(report[1]);
+  if (child < 0) {
+    close(report[0]);
+    return -1;
+  }
+  int error = 0;
+  ssize_t n = 0;
+  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n > 0) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return -1;
+  }
+  return child;
+}
+
+// A child program never outlives its parent: it ends by the signal that ends
+// the parent (continued first, should it be stopped) and is waited for.
+void endChild(pid_t child, int signal) {
+  kill(child, signal);
+  kill(child, SIGCONT);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// The exit status of an ended child from its wait status: 0-255, or 128 +
+// the signal that ended it; nothing when it did neither.
+std::optional<int> exitStatus(int waitStatus) {
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return (128 + WTERMSIG(waitStatus)) & 0xFF;
+  return std::nullopt;
+}
+
+// What the wait for a child does with the signals it is told of.
+class ChildWait final : public JobControl::Events {
+ public:
+  ChildWait(pid_t child, Presenter& presenter) : child_(child), presenter_(presenter) {}
+
+  bool ended() const { return ended_; }
+  // The wait status once ended.
+  int status() const { return status_; }
+  bool sawResize() const { return resized_; }
+
+ private:
+  // The child reads the new size itself; ours is read once it has ended.
+  void resized() override { resized_ = true; }
+  // The child stopped with us and is continued after the repaint.
+  void continued() override {
+    presenter_.repaintAll();
+    presenter_.present();  // throws when the terminal is gone
+    kill(child_, SIGCONT);
+  }
+  void childChanged() override { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
+
+  pid_t child_;
+  Presenter& presenter_;
+  int status_ = 0;
+  bool ended_ = false;
+  bool resized_ = false;
+};
+
 }  // namespace
 
 std::optional<int> ChildPrograms::run(std::string_view fileName) {
   const std::string folder = executableFolder();
   if (folder.empty() || fileName.find('/') != std::string_view::npos) return std::nullopt;
   const std::string name(fileName);
-  const std::string setting = screen_ != nullptr ? screen_->environmentEntry() : std::string();
-  const auto status = terminal_.runChild(folder + "/" + name, name.c_str(), setting);
+  const std::optional<int> status = startAndWait(folder + "/" + name, name);
   if (screen_ != nullptr) screen_->keepCursorOnScreen();
-  if (!status) return std::nullopt;
-  if (WIFEXITED(*status)) return WEXITSTATUS(*status);
-  if (WIFSIGNALED(*status)) return (128 + WTERMSIG(*status)) & 0xFF;
-  return std::nullopt;
+  return status;
+}
+
+std::optional<int> ChildPrograms::startAndWait(const std::string& path, const std::string& name) {
+  presenter_.present();
+  char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  // The child finds the shared screen through its environment.
+  const std::string setting = screen_ != nullptr ? screen_->environmentEntry() : std::string();
+  const std::vector<char*> environment = childEnvironment(setting);
+
+  jobs_.giveInterruptsToChild(true);
+  const pid_t child = startProgram(path.c_str(), arguments, environment.data());
+  if (child < 0) {
+    jobs_.giveInterruptsToChild(false);
+    return std::nullopt;
+  }
+  ChildWait wait(child, presenter_);
+  try {
+    while (!wait.ended()) {
+      if (jobs_.wait(-1, -1, wait) == JobControl::Wake::kFailure) break;
+    }
+  } catch (const ProgramInterrupted& interruption) {
+    // However this program ends, the child ends first.
+    if (!wait.ended()) endChild(child, interruption.signal);
+    jobs_.giveInterruptsToChild(false);
+    throw;
+  }
+  jobs_.giveInterruptsToChild(false);
+  const std::optional<int> status = exitStatus(wait.status());
+  afterChild(status, wait.sawResize());
+  return status;
+}
+
+void ChildPrograms::afterChild(std::optional<int> status, bool resized) {
+  // The child may have left the terminal's settings changed.
+  session_.applyRawMode();
+  if (resized) presenter_.checkSize();
+  if (status == 0 && !resized) {
+    // The terminal shows what the shared screen holds: the child drew it.
+    presenter_.assumeShown();
+  } else {
+    // A child that ended abnormally may have left anything, even half an
+    // escape sequence: paint everything from the model.
+    presenter_.cancelForeignSequence();
+    presenter_.repaintAll();
+  }
 }
 
 }  // namespace tolvari::terminal

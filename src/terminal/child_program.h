@@ -1,27 +1,37 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
-
-#include "terminal/terminal.h"
 
 namespace tolvari::terminal {
 
+class JobControl;
+class Presenter;
 class SharedScreen;
+class TerminalSession;
 
 // Starts companion programs from the folder of the running executable only
-// (never from the current directory or a search path), on the terminal and
-// the shared screen.
+// (never from the current directory or a search path), as children on this
+// terminal and on the shared screen, and waits for them.
 class ChildPrograms {
  public:
-  ChildPrograms(Terminal& terminal, SharedScreen* screen) : terminal_(terminal), screen_(screen) {}
+  // screen: the shared screen the child joins, or null when there is none.
+  ChildPrograms(Presenter& presenter, TerminalSession& session, JobControl& jobs, SharedScreen* screen)
+      : presenter_(presenter), session_(session), jobs_(jobs), screen_(screen) {}
+
   // Runs the program file of that name with no arguments and the inherited
   // environment, and waits for it. Returns its exit status (0-255; 128 + the
   // signal when a signal ended it), or nothing when it could not be started.
   std::optional<int> run(std::string_view fileName);
 
  private:
-  Terminal& terminal_;
+  std::optional<int> startAndWait(const std::string& path, const std::string& name);
+  void afterChild(std::optional<int> status, bool resized);
+
+  Presenter& presenter_;
+  TerminalSession& session_;
+  JobControl& jobs_;
   SharedScreen* screen_;
 };
 

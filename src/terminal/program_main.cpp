@@ -8,10 +8,13 @@
 
 #include "terminal/child_program.h"
 #include "terminal/interruption.h"
+#include "terminal/job_control.h"
+#include "terminal/keyboard.h"
+#include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
 #include "terminal/signals.h"
-#include "terminal/terminal.h"
 #include "terminal/terminal_session.h"
+#include "terminal/terminal_traits.h"
 
 namespace tolvari::terminal {
 
@@ -24,7 +27,7 @@ const char* environmentOr(const char* name, const char* fallback) {
 
 }  // namespace
 
-int runOnTerminal(const char* programName, ScreenSharing sharing,
+int runOnTerminal(const char* programName, ScreenRole wanted,
                   const std::function<int(Console&, ChildPrograms&)>& body) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
@@ -38,17 +41,19 @@ int runOnTerminal(const char* programName, ScreenSharing sharing,
   int endingSignal = 0;
   try {
     std::unique_ptr<SharedScreen> shared =
-        sharing == ScreenSharing::kOffer ? SharedScreen::create() : SharedScreen::attach();
-    const bool joined = sharing == ScreenSharing::kJoin && shared != nullptr;
+        wanted == ScreenRole::kOwner ? SharedScreen::create() : SharedScreen::attach();
+    const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;
     auto screen =
         shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
-    TerminalSession session(!joined);
-    Terminal terminal(*screen, session, traits, programName, joined);
-    ChildPrograms children(terminal, shared.get());
-    Console console(*screen, terminal);
+    TerminalSession session(role);
+    JobControl jobs(session);
+    Presenter presenter(*screen, traits, programName, role);
+    Keyboard keyboard(presenter, jobs);
+    ChildPrograms children(presenter, session, jobs, shared.get());
+    Console console(*screen, keyboard);
     status = body(console, children);
-    // A program on a shared screen leaves the terminal showing its model.
-    if (joined) terminal.present();
+    // A guest leaves the terminal showing its model, for its parent to go on.
+    if (role == ScreenRole::kGuest) presenter.present();
   } catch (const ProgramInterrupted& interruption) {
     // The session has put the terminal back by now.
     endingSignal = interruption.signal;

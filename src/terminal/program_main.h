@@ -3,23 +3,21 @@
 #include <functional>
 
 #include "console/console.h"
+#include "terminal/screen_role.h"
 
 namespace tolvari::terminal {
 
 class ChildPrograms;
 
-enum class ScreenSharing {
-  kOffer,  // the main program: keeps its screen where a child can join it
-  kJoin,   // the drill program: joins its parent's screen when started by it
-};
-
-// Runs a program's screens on the terminal. Refuses to run unless standard
+// Runs a program's screens on the terminal, as the owner of its screen or as
+// a guest on its parent's; a guest started without a parent offering a
+// screen (from a shell) owns its screen instead. Refuses to run unless standard
 // input and output are both a terminal; sets the terminal up, and puts it
 // back on every way out: a normal end, a signal (the program then ends by
 // that signal, as Ctrl-C ends any program) or the terminal going away.
 // body gets the console and the starter of child programs; its result is
 // the exit status.
-int runOnTerminal(const char* programName, ScreenSharing sharing,
+int runOnTerminal(const char* programName, ScreenRole role,
                   const std::function<int(Console&, ChildPrograms&)>& body);
 
 }  // namespace tolvari::terminal

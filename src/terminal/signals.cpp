@@ -24,8 +24,6 @@ volatile sig_atomic_t haveCrashSettings = 0;
 constexpr int kQueued[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH, SIGCHLD};
 constexpr int kFatal[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
-bool isTermination(int s) { return s == SIGINT || s == SIGTERM || s == SIGHUP || s == SIGQUIT; }
-
 void onQueued(int s) {
   const int saved = errno;
   if (isTermination(s)) terminationSignal = s;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <signal.h>
+
 namespace tolvari::terminal {
 
 // Signals reach the program as bytes on a pipe, so the one place that waits
@@ -11,6 +13,8 @@ namespace signals {
 // (TSTP, CONT), WINCH and CHLD go to the pipe; PIPE is ignored; a crash
 // (SEGV, BUS, FPE, ILL, ABRT) restores the terminal and dies as it would.
 void install();
+// Whether the signal asks the program to end: Ctrl-C, Ctrl-\, TERM, HUP.
+constexpr bool isTermination(int s) { return s == SIGINT || s == SIGQUIT || s == SIGTERM || s == SIGHUP; }
 // The pipe's read end, for poll().
 int pipeFd();
 // The next signal that arrived, or 0 when none is waiting.

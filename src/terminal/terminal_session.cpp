@@ -2,23 +2,22 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 
-#include "terminal/interruption.h"
 #include "terminal/signals.h"
 
 namespace tolvari::terminal {
 
 namespace {
 
-constexpr std::string_view kEnterOwnScreen = "\x1b[?1049h\x1b[?25h";
-constexpr std::string_view kLeaveOwnScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
+constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
+constexpr std::string_view kOwnerLeaves = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kGuestLeaves = "\x1b[?25h";
 
 // How long the way out waits for a terminal that has stopped taking output.
 constexpr int kPatienceMilliseconds = 500;
@@ -63,25 +62,7 @@ void writeQuietly(std::string_view bytes) {
 
 }  // namespace
 
-void writeToTerminal(std::string_view bytes) {
-  while (!bytes.empty()) {
-    // A termination signal ends the drawing, whether the write it cut short
-    // got part of the bytes out or none. Other signals may be queued before
-    // it: the termination decides how the program ends.
-    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else if (n == 0 || errno != EINTR) {
-      throw ProgramInterrupted{SIGHUP};  // the terminal is gone
-    }
-  }
-}
-
-TerminalSession::TerminalSession(bool ownScreen) : ownScreen_(ownScreen) {
+TerminalSession::TerminalSession(ScreenRole role) : role_(role) {
   signals::install();
   if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
     haveSettings_ = true;
@@ -98,7 +79,7 @@ TerminalSession::TerminalSession(bool ownScreen) : ownScreen_(ownScreen) {
     raw_.c_cc[VMIN] = 1;
     raw_.c_cc[VTIME] = 0;
   }
-  const std::string_view leave = ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen;
+  const std::string_view leave = role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves;
   signals::setCrashRestore(leave.data(), static_cast<unsigned>(leave.size()),
                            haveSettings_ ? &saved_ : nullptr);
   resume();
@@ -112,21 +93,17 @@ void TerminalSession::applyRawMode() {
 
 void TerminalSession::resume() {
   applyRawMode();
-  if (ownScreen_) writeSimply(kEnterOwnScreen);
+  if (role_ == ScreenRole::kOwner) writeSimply(kOwnerEnters);
 }
 
 void TerminalSession::restore() {
-  writeQuietly(ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen);
+  writeQuietly(role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves);
   // Keys typed for this program do not spill into the shell.
-  if (haveSettings_) tcsetattr(STDIN_FILENO, ownScreen_ ? TCSAFLUSH : TCSADRAIN, &saved_);
+  if (haveSettings_) tcsetattr(STDIN_FILENO, role_ == ScreenRole::kOwner ? TCSAFLUSH : TCSADRAIN, &saved_);
 }
 
-void TerminalSession::suspend() {
-  if (ownScreen_) restore();
-  // Stop as Ctrl-Z would have stopped us; the handler is back on continue.
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  signals::install();
+void TerminalSession::handBack() {
+  if (role_ == ScreenRole::kOwner) restore();
 }
 
 }  // namespace tolvari::terminal

@@ -2,27 +2,26 @@
 
 #include <termios.h>
 
-#include <string_view>
+#include "terminal/screen_role.h"
 
 namespace tolvari::terminal {
 
 // Owns the terminal's state for as long as a program runs: raw input (keys
 // one at a time, no echo, Ctrl-C, Ctrl-Z and Ctrl-\ still signals), and,
-// when the program has the terminal to itself, the alternate screen. The
-// destructor puts everything back: the settings found, colours reset, the
-// cursor visible and the normal screen; a crash does the same.
+// for the owner of the screen, the alternate screen. The destructor puts
+// everything back: the settings found, the cursor visible, and for the owner
+// the colours reset and the normal screen; a crash does the same. A guest
+// leaves the screen as it is, to its parent.
 class TerminalSession {
  public:
-  // ownScreen: switch to the alternate screen and back. A program drawing
-  // on a screen it shares with its parent leaves the screen as it is.
-  explicit TerminalSession(bool ownScreen);
+  explicit TerminalSession(ScreenRole role);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Hands the terminal back to the shell and stops the program (Ctrl-Z);
-  // returns once the program is continued, still in the shell's state.
-  void suspend();
+  // Hands the terminal back to the shell as it was found, for a stop; a
+  // guest leaves that to its parent, which stops with it.
+  void handBack();
   // Takes the terminal over again after a stop.
   void resume();
   // Puts the raw settings back (after a child program may have changed them).
@@ -31,15 +30,10 @@ class TerminalSession {
  private:
   void restore();
 
-  bool ownScreen_;
+  ScreenRole role_;
   bool haveSettings_ = false;
   struct termios saved_ {};
   struct termios raw_ {};
 };
-
-// Writes all of bytes to the terminal, waiting as long as the terminal
-// needs. Throws ProgramInterrupted when a termination signal arrives while
-// the terminal does not take the output, and when the terminal is gone.
-void writeToTerminal(std::string_view bytes);
 
 }  // namespace tolvari::terminal

@@ -19,7 +19,7 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 
 int main() {
   return tolvari::terminal::runOnTerminal(
-      "tolvari", tolvari::terminal::ScreenSharing::kOffer,
+      "tolvari", tolvari::terminal::ScreenRole::kOwner,
       [](tolvari::Console& console, tolvari::terminal::ChildPrograms& children) {
         TerminalProgramRunner runner(children);
         return tolvari::runTolvari(console, runner);

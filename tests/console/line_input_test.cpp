@@ -108,15 +108,10 @@ TEST_F(LineInput, EchoWrapsAndScrollsLikeWriting) {
   EXPECT_EQ(screen.cursorRow(), 24);
 }
 
-TEST_F(LineInput, KeyPollNeverWaitsAndTellsExtendedKeys) {
-  EXPECT_EQ(console.keyPoll(), "");
-  EXPECT_EQ(console.extendedKey(), 0);
+TEST_F(LineInput, AnExtendedKeyReadsAsItsScanCodeCharacter) {
   keys.press({testing::kRight, Key{'M', false}});
   EXPECT_EQ(console.waitForKey(), "M");
-  EXPECT_EQ(console.extendedKey(), 1);
-  EXPECT_EQ(console.keyPoll(), "M");
-  EXPECT_EQ(console.extendedKey(), 0);
-  EXPECT_EQ(console.keyPoll(), "");
+  EXPECT_EQ(console.waitForKey(), "M");
 }
 
 TEST_F(LineInput, ReadIntegerRules) {

@@ -20,13 +20,6 @@ ScriptedDevice& ScriptedDevice::line(std::string_view text) {
   return *this;
 }
 
-std::optional<Key> ScriptedDevice::pollKey() {
-  if (waiting_.empty()) return std::nullopt;
-  const Key key = waiting_.front();
-  waiting_.pop_front();
-  return key;
-}
-
 Key ScriptedDevice::waitKey() {
   while (waiting_.empty()) {
     if (batches_.empty()) throw ScriptEnded{};

@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <initializer_list>
-#include <optional>
 #include <string_view>
 
 #include "console/console_device.h"
@@ -27,7 +26,6 @@ class ScriptedDevice : public ConsoleDevice {
   // Adds one line of text and Enter as its own batch.
   ScriptedDevice& line(std::string_view text);
 
-  std::optional<Key> pollKey() override;
   Key waitKey() override;
   void discardTypeAhead() override;
   void bell() override { ++bells_; }
