@@ -9,9 +9,9 @@ namespace tolvari::terminal {
 
 class SharedScreen;
 
-// Starts companion programs from the folder of the running executable only
-// (never from the current directory or a search path), on the terminal and
-// the shared screen.
+// Starts companion programs, found beside the running executable or in its
+// companion folder only (never in the current directory or a search path;
+// see findCompanionProgram), on the terminal and the shared screen.
 class ChildPrograms {
  public:
   ChildPrograms(Terminal& terminal, SharedScreen* screen) : terminal_(terminal), screen_(screen) {}
