@@ -50,9 +50,13 @@ install: build
 uninstall:
 	@scripts/uninstall $(RELEASE) "$(PREFIX)" "$(DESTDIR)"
 
+# The files' times in the packages are those of the last commit (unless
+# SOURCE_DATE_EPOCH says otherwise), so the same sources give the same packages.
 package: build
 	@scripts/ensure-packages $(PACKAGE_PACKAGES)
-	@cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
+	@epoch=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || true)}; \
+	  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
+	  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
 	@ls $(RELEASE)/packages/*.deb $(RELEASE)/packages/*.tar.gz
 
 test: test-layout test-debug test-sanitize test-fuzz test-package
