@@ -47,7 +47,7 @@ run: build
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
 
-uninstall:
+uninstall: build
 	@scripts/uninstall $(RELEASE) "$(PREFIX)" "$(DESTDIR)"
 
 # The files' times in the packages are those of the last commit (unless

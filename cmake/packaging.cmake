@@ -25,7 +25,7 @@ install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 set(CPACK_PACKAGE_NAME tolvari)
 set(CPACK_PACKAGE_VENDOR "the tolvari authors")
 set(CPACK_PACKAGE_CONTACT "the tolvari authors <tolvari@users.noreply.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard-driven reference calculator for an 80x25 text screen")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_DESCRIPTION
     "From one full-screen main menu in the terminal, tolvari converts quantities
 between customary, metric, avoirdupois, apothecaries' and troy units (137
@@ -48,7 +48,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are read from the programs (the C library: the C++
 # runtime is linked in).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 include(CPack)
