@@ -1,32 +1,67 @@
-# Front door to the CMake build. `make run` starts tolvari in this terminal;
-# `make test` sets the machine up, builds and runs every test (with a short
-# run of every fuzz target); `make fuzz` runs the fuzz targets for longer:
-# FUZZ_SECONDS each (default 60), all of them or those in FUZZ_TARGETS;
-# `make bench` builds a release with the benchmarks and prints their table.
+# Front door to the CMake build.
+#   make                 build both programs (an optimised build in build/release)
+#   make run             build and start tolvari in this terminal
+#   make test            set this machine up, build and run every test (also
+#                        under the sanitizers, a short run of every fuzz target,
+#                        and the checks of the package and of an install)
+#   make check           the same
+#   make install         install under PREFIX (/usr/local), into DESTDIR if given
+#   make uninstall       remove what make install put there (same PREFIX, DESTDIR)
+#   make package         the Debian package and a tarball, in build/release/packages
+#   make bench           build a release with the benchmarks and print their table
+#   make fuzz            the fuzz targets for longer: FUZZ_SECONDS each (default
+#                        60), all of them or those in FUZZ_TARGETS
+#   make clean           remove every build
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
+RELEASE = $(BUILD)/release
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
+TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUILD_TESTING=ON -DTOLVARI_REQUIRE_TESTS=ON
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
-TEST_PACKAGES = libgtest-dev libvterm-dev
+TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc
+PACKAGE_PACKAGES = dpkg-dev file gzip
+PACKAGE_TEST_PACKAGES = $(PACKAGE_PACKAGES) lintian libgtest-dev libvterm-dev
 BENCH_PACKAGES = libncurses-dev libvterm-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev libvterm-dev
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= decimal integer_entry roman key_decoder renderer tolvari drlsize
 FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-                 -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DTOLVARI_TESTS=OFF
+                 -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DBUILD_TESTING=OFF
 
-.PHONY: run build test test-layout test-debug test-sanitize test-fuzz bench fuzz format clean
-
-run: build
-	@$(BUILD)/release/bin/tolvari
+.PHONY: build run test check test-layout test-debug test-sanitize test-fuzz test-package install uninstall \
+        package bench fuzz format clean
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
-	@$(CONFIGURE) -B $(BUILD)/release -DCMAKE_BUILD_TYPE=Release -DTOLVARI_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD)/release
+	@$(CONFIGURE) -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(RELEASE)
 
-test: test-layout test-debug test-sanitize test-fuzz
+run: build
+	@$(RELEASE)/bin/tolvari
+
+# Stripped, under PREFIX (the build itself does not depend on it: tolvari
+# finds the drill program relative to its own folder).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(RELEASE) --prefix "$(PREFIX)" --strip
+
+uninstall: build
+	@scripts/uninstall $(RELEASE) "$(PREFIX)" "$(DESTDIR)"
+
+# The files' times in the packages are those of the last commit (unless
+# SOURCE_DATE_EPOCH says otherwise), so the same sources give the same packages.
+package: build
+	@scripts/ensure-packages $(PACKAGE_PACKAGES)
+	@epoch=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || true)}; \
+	  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
+	  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
+	@ls $(RELEASE)/packages/*.deb $(RELEASE)/packages/*.tar.gz
+
+test: test-layout test-debug test-sanitize test-fuzz test-package
+
+check: test
 
 # The folders of src/ include one way only, and the code is formatted.
 test-layout:
@@ -36,20 +71,29 @@ test-layout:
 
 test-debug:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	$(CONFIGURE) -B $(BUILD)/debug -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON
+	$(TEST_CONFIGURE) -B $(BUILD)/debug
 	cmake --build $(BUILD)/debug
 	ctest --test-dir $(BUILD)/debug --output-on-failure -j $(JOBS)
 
 test-sanitize:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	$(CONFIGURE) -B $(BUILD)/sanitize -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DTOLVARI_SANITIZE=ON
+	$(TEST_CONFIGURE) -B $(BUILD)/sanitize -DTOLVARI_SANITIZE=ON
 	cmake --build $(BUILD)/sanitize
 	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
+
+# The package and an install, from the release build: their contents, lintian,
+# and the installed tolvari run in a pseudo-terminal (by the debug build's
+# install tests).
+test-package: package
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(PACKAGE_TEST_PACKAGES)
+	@$(TEST_CONFIGURE) -B $(BUILD)/debug >/dev/null
+	@cmake --build $(BUILD)/debug --target install_tests
+	scripts/check-package $(RELEASE) $(BUILD)/debug/bin/install_tests
 
 # Not part of `make test`: it measures, it does not pass or fail.
 bench:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
-	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DTOLVARI_TESTS=OFF -DTOLVARI_BENCH=ON >/dev/null
+	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)/bench
 	@$(BUILD)/bench/bin/tolvari_bench $(BENCH_ARGS)
 

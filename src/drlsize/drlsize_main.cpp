@@ -1,7 +1,34 @@
 #include "drill/drill_program.h"
+#include "terminal/command_line.h"
 #include "terminal/program_main.h"
 
-int main() {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: drlsize [--help | --version]\n"
+    "The drill size cross reference of tolvari (its main menu's item 12), on its\n"
+    "own: for a decimal size in inches from .0059 to 2.0000, the American standard\n"
+    "twist drill of exactly that size, or the closest smaller and larger ones.\n"
+    "It needs a terminal of at least 80x25.\n"
+    "\n"
+    "Keys:\n"
+    "  a size, Enter         look it up (out of range: type another)\n"
+    "  m                     after a result: end the program (so does Right)\n"
+    "  any other key         after a result: look up another size\n"
+    "  Ctrl-C, Ctrl-Z        end the program, suspend it\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help            show this text and exit\n"
+    "      --version         show the version and exit\n"
+    "Any other argument is ignored.\n"
+    "\n"
+    "The manual: man drlsize (the drill lookup in tolvari's manual)\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto answered = tolvari::terminal::answerCommandLine(argc, argv, "drlsize", kUsage))
+    return *answered;
   return tolvari::terminal::runOnTerminal("drlsize", tolvari::terminal::ScreenRole::kGuest,
                                           [](tolvari::Console& console, tolvari::terminal::ChildPrograms&) {
                                             return tolvari::runDrillProgram(console);

@@ -1,7 +1,6 @@
 #include "terminal/child_program.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include "terminal/interruption.h"
 #include "terminal/job_control.h"
 #include "terminal/presenter.h"
+#include "terminal/program_file.h"
 #include "terminal/shared_screen.h"
 #include "terminal/terminal_session.h"
 
@@ -20,16 +20,6 @@ extern char** environ;
 namespace tolvari::terminal {
 
 namespace {
-
-// The folder holding the running executable, or "" when it cannot be told.
-std::string executableFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  const std::string exe(path, static_cast<std::size_t>(n));
-  const std::size_t slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
-}
 
 // This program's environment with setting ("NAME=value") in place of the
 // variable's own entry, or added; an empty setting adds nothing. Ends with a
@@ -137,10 +127,10 @@ class ChildWait final : public JobControl::Events {
 }  // namespace
 
 std::optional<int> ChildPrograms::run(std::string_view fileName) {
-  const std::string folder = executableFolder();
-  if (folder.empty() || fileName.find('/') != std::string_view::npos) return std::nullopt;
+  const std::optional<std::string> path = findCompanionProgram(fileName);
+  if (!path) return std::nullopt;
   const std::string name(fileName);
-  const std::optional<int> status = startAndWait(folder + "/" + name, name);
+  const std::optional<int> status = startAndWait(*path, name);
   if (screen_ != nullptr) screen_->keepCursorOnScreen();
   return status;
 }

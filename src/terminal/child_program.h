@@ -11,9 +11,10 @@ class Presenter;
 class SharedScreen;
 class TerminalSession;
 
-// Starts companion programs from the folder of the running executable only
-// (never from the current directory or a search path), as children on this
-// terminal and on the shared screen, and waits for them.
+// Starts companion programs, found beside the running executable or in its
+// companion folder only (never in the current directory or a search path;
+// see findCompanionProgram), as children on this terminal and on the shared
+// screen, and waits for them.
 class ChildPrograms {
  public:
   // screen: the shared screen the child joins, or null when there is none.

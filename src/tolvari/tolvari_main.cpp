@@ -1,9 +1,35 @@
 #include "kernel/program_runner.h"
 #include "terminal/child_program.h"
+#include "terminal/command_line.h"
 #include "terminal/program_main.h"
 #include "tolvari/tolvari_program.h"
 
 namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: tolvari [--help | --version]\n"
+    "A keyboard-driven reference calculator for an 80x25 colour text screen:\n"
+    "units, temperatures, Roman numerals, screw threads with their tap drills,\n"
+    "wire gauges and twist drill sizes. It needs a terminal of at least 80x25.\n"
+    "\n"
+    "Keys:\n"
+    "  any key               leave the title screen\n"
+    "  a number, Enter       choose that item of the menu\n"
+    "  q, Enter              quit, from the main menu\n"
+    "  m, Enter              back to the main menu, from a conversion or Roman menu\n"
+    "  Up, Down              move the bar in the thread and wire gauge tables\n"
+    "  Space                 show the highlighted wire gauge's diameters\n"
+    "  Enter                 leave a table for the main menu\n"
+    "  q or m                in the number error box: quit, or the main menu\n"
+    "  Ctrl-C                end the program (in the drill lookup: the lookup only)\n"
+    "  Ctrl-Z                suspend it\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help            show this text and exit\n"
+    "      --version         show the version and exit\n"
+    "Any other argument is ignored.\n"
+    "\n"
+    "The manual: man tolvari\n";
 
 // The screens start companion programs through the terminal's child start.
 class TerminalProgramRunner : public tolvari::ProgramRunner {
@@ -17,7 +43,9 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (const auto answered = tolvari::terminal::answerCommandLine(argc, argv, "tolvari", kUsage))
+    return *answered;
   return tolvari::terminal::runOnTerminal(
       "tolvari", tolvari::terminal::ScreenRole::kOwner,
       [](tolvari::Console& console, tolvari::terminal::ChildPrograms& children) {

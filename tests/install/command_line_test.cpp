@@ -1,0 +1,100 @@
+// Both programs answer --help, -h and --version on standard output without a
+// terminal and without touching the one there is; every other argument is
+// ignored and the screens start as ever.
+#include <gtest/gtest.h>
+#include <termios.h>
+
+#include <sstream>
+
+#include "install/install_support.h"
+
+namespace tolvari::testing {
+namespace {
+
+struct Program {
+  const char* file;
+  const char* name;
+  std::string version;
+};
+
+std::vector<Program> programs() {
+  return {{"tolvari", "tolvari", std::string("tolvari ") + kVersion},
+          {"drlsize.ovl", "drlsize", std::string("drlsize (tolvari) ") + kVersion}};
+}
+
+TEST(CommandLine, VersionAndHelpWithoutATerminal) {
+  for (const Program& program : programs()) {
+    SCOPED_TRACE(program.name);
+    const std::string path = programFolder() + "/" + program.file;
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--version"}, {"ignored", "--version", "--help"}}) {
+      const Ran ran = runWithoutTerminal(path, arguments);
+      EXPECT_EQ(ran.status, 0);
+      EXPECT_EQ(ran.out, program.version + "\n");
+      EXPECT_EQ(ran.err, "");
+    }
+    for (const char* option : {"--help", "-h"}) {
+      const Ran ran = runWithoutTerminal(path, {option});
+      EXPECT_EQ(ran.status, 0);
+      EXPECT_EQ(ran.err, "");
+      EXPECT_EQ(ran.out.rfind(std::string("Usage: ") + program.name + " [--help | --version]\n", 0), 0u);
+      EXPECT_NE(ran.out.find("Keys:"), std::string::npos);
+      EXPECT_NE(ran.out.find(std::string("man ") + program.name), std::string::npos);
+      // Every line fits an 80-column terminal.
+      std::istringstream lines(ran.out);
+      for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 79u) << line;
+    }
+  }
+}
+
+// Anything else, "--" first included, leaves the program to its screens,
+// which refuse to run without a terminal.
+TEST(CommandLine, OtherArgumentsAreIgnored) {
+  for (const Program& program : programs()) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{}, {"--versions"}, {"-v"}, {"--", "--version"}, {"help"}}) {
+      const Ran ran = runWithoutTerminal(programFolder() + "/" + program.file, arguments);
+      EXPECT_EQ(ran.status, 1) << program.name;
+      EXPECT_EQ(ran.out, "");
+      EXPECT_EQ(ran.err, std::string(program.name) + ": standard input and output must be a terminal\n");
+    }
+  }
+}
+
+TEST(CommandLine, AnOutputThatCannotBeWrittenFails) {
+  for (const Program& program : programs()) {
+    const std::string command = programFolder() + "/" + program.file + " --help >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << program.name;
+  }
+}
+
+// On a terminal: the line and nothing else, the terminal's settings as
+// they were (no raw mode, no alternate screen, no colours).
+TEST(CommandLine, OnATerminalOnlyTheTextIsWritten) {
+  for (const Program& program : programs()) {
+    SCOPED_TRACE(program.name);
+    PtyTerminal::Options options;
+    options.program = programFolder() + "/" + program.file;
+    options.arguments = {"--version"};
+    PtyTerminal terminal(options);
+    ASSERT_EQ(terminal.waitForExit(), 0);
+    EXPECT_EQ(terminal.output(), program.version + "\r\n");
+    EXPECT_EQ(terminal.text(0, 0, static_cast<int>(program.version.size())), program.version);
+    EXPECT_FALSE(terminal.alternateScreen());
+    const termios settings = terminal.settings();
+    EXPECT_TRUE(settings.c_lflag & ICANON);
+    EXPECT_TRUE(settings.c_lflag & ECHO);
+  }
+  // Other arguments: the title screen as ever.
+  PtyTerminal::Options options;
+  options.program = programFolder() + "/tolvari";
+  options.arguments = {"--", "--help", "-x"};
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reachMainMenu(terminal));
+  terminal.send("q\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace tolvari::testing

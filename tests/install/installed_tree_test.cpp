@@ -1,0 +1,95 @@
+// The installed tree, as `make install` or the Debian package lays it out:
+// its tolvari answers --version and finds the drill program in its libexec
+// folder; bin/drlsize runs the drill program alone. The tree is the one
+// TOLVARI_INSTALLED_TREE names (the prefix folder of an install or of an
+// unpacked package), else this build installed into a folder of the test's.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "install/install_support.h"
+
+namespace tolvari::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstalledTree : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (const char* given = std::getenv("TOLVARI_INSTALLED_TREE"); given != nullptr && *given != '\0') {
+      tree_ = new fs::path(given);
+      return;
+    }
+    destination_ = new TemporaryFolder();
+    const std::string command = "DESTDIR='" + destination_->path().string() +
+                                "' '" TOLVARI_CMAKE_COMMAND "' --install '" TOLVARI_BUILD_FOLDER
+                                "' --prefix /usr/local >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    tree_ = new fs::path(destination_->path() / "usr" / "local");
+  }
+  static void TearDownTestSuite() {
+    delete tree_;
+    delete destination_;
+  }
+
+  static fs::path tree() { return *tree_; }
+
+ private:
+  static inline fs::path* tree_ = nullptr;
+  static inline TemporaryFolder* destination_ = nullptr;
+};
+
+TEST_F(InstalledTree, HasTheProgramsWhereTheyBelong) {
+  const fs::path drill = tree() / "libexec" / "tolvari" / "drlsize.ovl";
+  for (const fs::path& program : {tree() / "bin" / "tolvari", drill}) {
+    struct stat status {};
+    ASSERT_EQ(stat(program.c_str(), &status), 0) << program;
+    EXPECT_TRUE(S_ISREG(status.st_mode) && (status.st_mode & 0111) == 0111) << program;
+  }
+  EXPECT_TRUE(fs::is_symlink(tree() / "bin" / "drlsize"));
+  EXPECT_EQ(fs::canonical(tree() / "bin" / "drlsize"), fs::canonical(drill));
+  EXPECT_FALSE(fs::exists(tree() / "bin" / "drlsize.ovl"));
+}
+
+TEST_F(InstalledTree, TolvariFindsTheDrillProgramInItsLibexecFolder) {
+  PtyTerminal::Options options;
+  options.program = (tree() / "bin" / "tolvari").string();
+  options.arguments = {"--version"};
+  {
+    PtyTerminal version(options);
+    EXPECT_EQ(version.waitForExit(), 0);
+    EXPECT_EQ(version.output(), std::string("tolvari ") + kVersion + "\r\n");
+  }
+  options.arguments.clear();
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reachMainMenu(terminal));
+  EXPECT_EQ(chooseDrillLookup(terminal),
+            fs::canonical(tree() / "libexec" / "tolvari" / "drlsize.ovl").string());
+  ASSERT_TRUE(lookUpAndLeave(terminal));
+  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+  terminal.send("q\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+TEST_F(InstalledTree, DrlsizeRunsAlone) {
+  PtyTerminal::Options options;
+  options.program = (tree() / "bin" / "drlsize").string();
+  options.arguments = {"--version"};
+  {
+    PtyTerminal version(options);
+    EXPECT_EQ(version.waitForExit(), 0);
+    EXPECT_EQ(version.output(), std::string("drlsize (tolvari) ") + kVersion + "\r\n");
+  }
+  options.arguments.clear();
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  ASSERT_TRUE(lookUpAndLeave(terminal));
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  EXPECT_FALSE(terminal.alternateScreen());
+}
+
+}  // namespace
+}  // namespace tolvari::testing
