@@ -4,6 +4,7 @@
 
 namespace {
 
+// What the program is and its keys; the options and the manual follow.
 constexpr std::string_view kUsage =
     "Usage: drlsize [--help | --version]\n"
     "The drill size cross reference of tolvari (its main menu's item 12), on its\n"
@@ -15,19 +16,13 @@ constexpr std::string_view kUsage =
     "  a size, Enter         look it up (out of range: type another)\n"
     "  m                     after a result: end the program (so does Right)\n"
     "  any other key         after a result: look up another size\n"
-    "  Ctrl-C, Ctrl-Z        end the program, suspend it\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help            show this text and exit\n"
-    "      --version         show the version and exit\n"
-    "Any other argument is ignored.\n"
-    "\n"
-    "The manual: man drlsize (the drill lookup in tolvari's manual)\n";
+    "  Ctrl-C, Ctrl-Z        end the program, suspend it\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = tolvari::terminal::answerCommandLine(argc, argv, "drlsize", kUsage))
+  if (const auto answered = tolvari::terminal::answerCommandLine(
+          argc, argv, "drlsize", kUsage, "man drlsize (the drill lookup in tolvari's manual)"))
     return *answered;
   return tolvari::terminal::runOnTerminal("drlsize", tolvari::terminal::ScreenRole::kGuest,
                                           [](tolvari::Console& console, tolvari::terminal::ChildPrograms&) {

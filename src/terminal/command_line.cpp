@@ -12,6 +12,14 @@ namespace {
 constexpr std::string_view kPackage = "tolvari";
 constexpr std::string_view kVersion = TOLVARI_VERSION;
 
+constexpr std::string_view kOptions =
+    "\n"
+    "Options:\n"
+    "  -h, --help            show this text and exit\n"
+    "      --version         show the version and exit\n"
+    "Any other argument is ignored.\n"
+    "\n";
+
 // Writes the text to standard output; false when it could not be written
 // (a closed pipe, a full disk).
 bool writeOut(std::string_view text) {
@@ -22,13 +30,13 @@ bool writeOut(std::string_view text) {
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::string_view programName,
-                                     std::string_view usage) {
+                                     std::string_view usage, std::string_view manual) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--") break;
     std::string text;
     if (argument == "--help" || argument == "-h") {
-      text = usage;
+      text = std::string(usage) + std::string(kOptions) + "The manual: " + std::string(manual) + "\n";
     } else if (argument == "--version") {
       text = std::string(programName);
       if (programName != kPackage) text += " (" + std::string(kPackage) + ")";

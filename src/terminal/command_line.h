@@ -6,7 +6,8 @@
 namespace tolvari::terminal {
 
 // The one command line both programs answer without starting their screens:
-//   -h, --help   the usage text on standard output;
+//   -h, --help   the usage text on standard output, followed by the options
+//                and where the manual is;
 //   --version    one line: the program's name (with the package's, when they
 //                differ) and the version, as in "tolvari 1.0.0".
 // The first of these among the arguments (up to a "--") decides; every other
@@ -15,6 +16,6 @@ namespace tolvari::terminal {
 // output could not be written), nothing when the program is to run. The
 // terminal is not touched, so this works with no terminal at all.
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::string_view programName,
-                                     std::string_view usage);
+                                     std::string_view usage, std::string_view manual);
 
 }  // namespace tolvari::terminal

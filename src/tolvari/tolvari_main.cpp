@@ -6,6 +6,7 @@
 
 namespace {
 
+// What the program is and its keys; the options and the manual follow.
 constexpr std::string_view kUsage =
     "Usage: tolvari [--help | --version]\n"
     "A keyboard-driven reference calculator for an 80x25 colour text screen:\n"
@@ -22,14 +23,7 @@ constexpr std::string_view kUsage =
     "  Enter                 leave a table for the main menu\n"
     "  q or m                in the number error box: quit, or the main menu\n"
     "  Ctrl-C                end the program (in the drill lookup: the lookup only)\n"
-    "  Ctrl-Z                suspend it\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help            show this text and exit\n"
-    "      --version         show the version and exit\n"
-    "Any other argument is ignored.\n"
-    "\n"
-    "The manual: man tolvari\n";
+    "  Ctrl-Z                suspend it\n";
 
 // The screens start companion programs through the terminal's child start.
 class TerminalProgramRunner : public tolvari::ProgramRunner {
@@ -44,7 +38,8 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = tolvari::terminal::answerCommandLine(argc, argv, "tolvari", kUsage))
+  if (const auto answered =
+          tolvari::terminal::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
     return *answered;
   return tolvari::terminal::runOnTerminal(
       "tolvari", tolvari::terminal::ScreenRole::kOwner,

@@ -15,17 +15,6 @@ extern char** environ;
 
 namespace tolvari::testing {
 
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "tolvari-install-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 Ran runWithoutTerminal(const std::string& program, const std::vector<std::string>& arguments) {
   int out[2];
   int err[2];

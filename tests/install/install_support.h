@@ -7,25 +7,12 @@
 #include <vector>
 
 #include "support/pty_terminal.h"
+#include "support/temporary_folder.h"
 
 namespace tolvari::testing {
 
 // The version both programs are built with.
 inline constexpr const char* kVersion = TOLVARI_VERSION;
-
-// A new, empty folder of its own under the temporary folder, removed with
-// everything in it at the end of its scope.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A program run with no terminal: standard input from /dev/null, standard
 // output and error read through pipes.
