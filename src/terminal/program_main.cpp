@@ -15,24 +15,13 @@
 
 namespace tolvari::terminal {
 
-namespace {
-
-const char* environmentOr(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : fallback;
-}
-
-}  // namespace
-
 int runOnTerminal(const char* programName, ScreenSharing sharing,
                   const std::function<int(Console&, ChildPrograms&)>& body) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
     return 1;
   }
-  const bool utf8 =
-      localeIsUtf8(environmentOr("LC_ALL", ""), environmentOr("LC_CTYPE", ""), environmentOr("LANG", ""));
-  const TerminalTraits traits = traitsFor(environmentOr("TERM", ""), environmentOr("COLORTERM", ""), utf8);
+  const TerminalTraits traits = traitsFor(environmentOfTerminal());
 
   int status = 0;
   int endingSignal = 0;

@@ -39,6 +39,8 @@ class Renderer {
   void renderRow(const ScreenCells& screen, int row, std::string& out);
   void moveTo(int row, int column, std::string& out);
   void setPen(Attribute attribute, std::string& out);
+  // Makes the terminal's selected character set the one a glyph needs.
+  void select(Charset charset, std::string& out);
   bool differs(const ScreenCells& screen, int row, int column) const;
 
   TerminalTraits traits_;
@@ -49,7 +51,8 @@ class Renderer {
   // safe from there. A row of -1 means unknown.
   int cursorRow_ = -1;
   int cursorColumn_ = 0;
-  int pen_ = -1;  // the terminal's current colours; -1 when unknown
+  int pen_ = -1;                         // the terminal's current colours; -1 when unknown
+  Charset selected_ = Charset::kEither;  // the terminal's character set; kEither when unknown
 };
 
 // The SGR parameters that select a PC attribute's colours, e.g. "93;47".
