@@ -36,8 +36,9 @@ int runOnTerminal(const char* programName, ScreenSharing sharing,
     ChildPrograms children(terminal, shared.get());
     Console console(*screen, terminal);
     status = body(console, children);
-    // A program on a shared screen leaves the terminal showing its model.
-    if (joined) terminal.present();
+    // The terminal shows the screens' last picture before it is left (the
+    // cleared screen of the main program's quit).
+    terminal.present();
   } catch (const ProgramInterrupted& interruption) {
     // The session has put the terminal back by now.
     endingSignal = interruption.signal;
