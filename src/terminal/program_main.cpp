@@ -36,9 +36,11 @@ int runOnTerminal(const char* programName, ScreenSharing sharing,
     ChildPrograms children(terminal, shared.get());
     Console console(*screen, terminal);
     status = body(console, children);
-    // The terminal shows the screens' last picture before it is left (the
-    // cleared screen of the main program's quit).
+    // The terminal shows the screens' last picture before it is left: a
+    // cleared screen keeps its cursor at the top left; any other picture (a
+    // program on its own) is left with the cursor below it.
     terminal.present();
+    if (isCleared(screen->contents())) session.leaveCursorInPlace();
   } catch (const ProgramInterrupted& interruption) {
     // The session has put the terminal back by now.
     endingSignal = interruption.signal;

@@ -85,6 +85,15 @@ std::string colorParameters(Attribute attribute, ColorMode mode) {
   return out;
 }
 
+bool isCleared(const ScreenCells& screen) {
+  for (const auto& row : screen.cells) {
+    for (const Cell& cell : row) {
+      if (cell.code != ' ' || cell.attribute != kDefaultAttribute) return false;
+    }
+  }
+  return true;
+}
+
 Renderer::Renderer(const TerminalTraits& traits) : traits_(traits) {}
 
 void Renderer::setTraits(const TerminalTraits& traits) {

@@ -55,6 +55,10 @@ class Renderer {
   Charset selected_ = Charset::kEither;  // the terminal's character set; kEither when unknown
 };
 
+// Whether the screen shows nothing: every cell a blank in light grey on
+// black, as clearing leaves it.
+bool isCleared(const ScreenCells& screen);
+
 // The SGR parameters that select a PC attribute's colours, e.g. "93;47".
 std::string colorParameters(Attribute attribute, ColorMode mode);
 

@@ -17,8 +17,11 @@ namespace tolvari::terminal {
 namespace {
 
 constexpr std::string_view kEnterOwnScreen = "\x1b[?1049h\x1b[?25h";
-constexpr std::string_view kLeaveOwnScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kLeaveSharedScreen = "\x1b[?25h";
+// The cursor to the last row (a row past the bottom stops there), colours
+// and character set reset, the cursor shown, the normal screen.
+constexpr std::string_view kLeaveOwnScreen = "\x1b[999H\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kLeaveClearedScreen = "\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kLeaveSharedScreen = "\x1b(B\x1b[?25h";
 
 // How long the way out waits for a terminal that has stopped taking output.
 constexpr int kPatienceMilliseconds = 500;
@@ -116,7 +119,7 @@ void TerminalSession::resume() {
 }
 
 void TerminalSession::restore() {
-  writeQuietly(ownScreen_ ? kLeaveOwnScreen : kLeaveSharedScreen);
+  writeQuietly(!ownScreen_ ? kLeaveSharedScreen : cursorInPlace_ ? kLeaveClearedScreen : kLeaveOwnScreen);
   // Keys typed for this program do not spill into the shell.
   if (haveSettings_) tcsetattr(STDIN_FILENO, ownScreen_ ? TCSAFLUSH : TCSADRAIN, &saved_);
 }

@@ -9,8 +9,11 @@ namespace tolvari::terminal {
 // Owns the terminal's state for as long as a program runs: raw input (keys
 // one at a time, no echo, Ctrl-C, Ctrl-Z and Ctrl-\ still signals), and,
 // when the program has the terminal to itself, the alternate screen. The
-// destructor puts everything back: the settings found, colours reset, the
-// cursor visible and the normal screen; a crash does the same.
+// destructor puts everything back: the settings found, colours and
+// character set reset, the cursor visible and the normal screen; a crash
+// does the same. On a terminal without an alternate screen the picture
+// stays, so the way out first takes the cursor to the last row, as curses
+// programs do: the shell's prompt comes below the picture, not inside it.
 class TerminalSession {
  public:
   // ownScreen: switch to the alternate screen and back. A program drawing
@@ -27,11 +30,15 @@ class TerminalSession {
   void resume();
   // Puts the raw settings back (after a child program may have changed them).
   void applyRawMode();
+  // The program ends on a cleared screen, the screens' own way out: the
+  // cursor stays where the clearing put it.
+  void leaveCursorInPlace() { cursorInPlace_ = true; }
 
  private:
   void restore();
 
   bool ownScreen_;
+  bool cursorInPlace_ = false;
   bool haveSettings_ = false;
   struct termios saved_ {};
   struct termios raw_ {};
