@@ -21,6 +21,11 @@ int runOnTerminal(const char* programName, ScreenSharing sharing,
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
     return 1;
   }
+  // A terminal that cannot address the cursor gets nothing written to it.
+  if (const char* problem = terminalTypeProblem(std::getenv("TERM"))) {
+    std::fprintf(stderr, "%s: %s\n", programName, problem);
+    return 1;
+  }
   const TerminalTraits traits = traitsFor(environmentOfTerminal());
 
   int status = 0;

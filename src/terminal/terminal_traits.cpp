@@ -95,9 +95,8 @@ const char* terminalTypeProblem(const char* term) {
            "example TERM=xterm-256color) and start again";
   }
   if (std::string_view(term) == "dumb") {
-    return "TERM=dumb is a terminal that cannot move the cursor; start again in a terminal that can, with "
-           "TERM "
-           "set to its type (for example TERM=xterm-256color)";
+    return "TERM is dumb, a terminal that cannot move the cursor; start again in one that can, with TERM set "
+           "to its type (for example TERM=xterm-256color)";
   }
   return nullptr;
 }
