@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
-TEST_PACKAGES = libgtest-dev libvterm-dev
+TEST_PACKAGES = libgtest-dev libvterm-dev tmux screen
 BENCH_PACKAGES = libncurses-dev libvterm-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev libvterm-dev
 FUZZ_SECONDS ?= 60
