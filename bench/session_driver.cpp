@@ -12,15 +12,16 @@ namespace {
 // No output for this long, with every program asleep, means the session waits.
 constexpr std::chrono::milliseconds kQuiet{15};
 
-testing::PtyTerminal::Options tolvariOptions() {
+testing::PtyTerminal::Options tolvariOptions(std::string_view term) {
   testing::PtyTerminal::Options options;
   options.program = testing::programFolder() + "/tolvari";
+  options.environment = {"TERM=" + std::string(term), "LANG=C.UTF-8"};
   return options;
 }
 
 }  // namespace
 
-SessionDriver::SessionDriver() : terminal_(tolvariOptions()) {}
+SessionDriver::SessionDriver(std::string_view term) : terminal_(tolvariOptions(term)) {}
 
 std::vector<pid_t> SessionDriver::programs() const {
   std::vector<pid_t> all;
