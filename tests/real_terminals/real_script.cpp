@@ -4,7 +4,8 @@
 
 namespace tolvari::testing {
 
-TmuxTerminal::Options tolvariIn(TmuxTerminal::Host host, std::string term, std::vector<std::string> environment) {
+TmuxTerminal::Options tolvariIn(TmuxTerminal::Host host, std::string term,
+                                std::vector<std::string> environment) {
   TmuxTerminal::Options options;
   options.host = host;
   options.term = std::move(term);
@@ -64,7 +65,8 @@ void RealScript::expectSameAsModel() {
   const std::string differences = terminal_.waitForModel(model(), rendition_);
   if (!differences.empty()) {
     failed_ = true;
-    ADD_FAILURE() << "after " << steps_.size() << " steps the terminal differs from the model:\n" << differences;
+    ADD_FAILURE() << "after " << steps_.size() << " steps the terminal differs from the model:\n"
+                  << differences;
   }
 }
 

@@ -54,23 +54,45 @@ TEST_P(RendererInARealTerminal, ShowsEveryRandomScreen) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Terminals, RendererInARealTerminal,
-    ::testing::Values(ProbeCase{"tmux_tmux256color", TmuxTerminal::Host::kTmux, "tmux-256color", "C.UTF-8",
-                                {GlyphSet::kUtf8, ColorMode::kPalette256}},
-                      ProbeCase{"tmux_screen256color", TmuxTerminal::Host::kTmux, "screen-256color", "C.UTF-8",
-                                {GlyphSet::kUtf8, ColorMode::kPalette256}},
-                      ProbeCase{"tmux_xterm", TmuxTerminal::Host::kTmux, "xterm", "C.UTF-8",
-                                {GlyphSet::kUtf8, ColorMode::kSixteen}},
-                      ProbeCase{"tmux_xterm_C", TmuxTerminal::Host::kTmux, "xterm", "C",
-                                {GlyphSet::kLineDrawingAndBlock, ColorMode::kSixteen}},
-                      ProbeCase{"screen_screen", TmuxTerminal::Host::kGnuScreen, "screen", "C.UTF-8",
-                                {GlyphSet::kUtf8, ColorMode::kSixteen}},
-                      ProbeCase{"screen_xterm256color", TmuxTerminal::Host::kGnuScreen, "screen.xterm-256color",
-                                "C.UTF-8", {GlyphSet::kUtf8, ColorMode::kPalette256}},
-                      ProbeCase{"screen_screen_C", TmuxTerminal::Host::kGnuScreen, "screen", "C",
-                                {GlyphSet::kLineDrawing, ColorMode::kSixteen}}),
-    [](const ::testing::TestParamInfo<ProbeCase>& terminal) { return std::string(terminal.param.name); });
+INSTANTIATE_TEST_SUITE_P(Terminals, RendererInARealTerminal,
+                         ::testing::Values(ProbeCase{"tmux_tmux256color",
+                                                     TmuxTerminal::Host::kTmux,
+                                                     "tmux-256color",
+                                                     "C.UTF-8",
+                                                     {GlyphSet::kUtf8, ColorMode::kPalette256}},
+                                           ProbeCase{"tmux_screen256color",
+                                                     TmuxTerminal::Host::kTmux,
+                                                     "screen-256color",
+                                                     "C.UTF-8",
+                                                     {GlyphSet::kUtf8, ColorMode::kPalette256}},
+                                           ProbeCase{"tmux_xterm",
+                                                     TmuxTerminal::Host::kTmux,
+                                                     "xterm",
+                                                     "C.UTF-8",
+                                                     {GlyphSet::kUtf8, ColorMode::kSixteen}},
+                                           ProbeCase{"tmux_xterm_C",
+                                                     TmuxTerminal::Host::kTmux,
+                                                     "xterm",
+                                                     "C",
+                                                     {GlyphSet::kLineDrawingAndBlock, ColorMode::kSixteen}},
+                                           ProbeCase{"screen_screen",
+                                                     TmuxTerminal::Host::kGnuScreen,
+                                                     "screen",
+                                                     "C.UTF-8",
+                                                     {GlyphSet::kUtf8, ColorMode::kSixteen}},
+                                           ProbeCase{"screen_xterm256color",
+                                                     TmuxTerminal::Host::kGnuScreen,
+                                                     "screen.xterm-256color",
+                                                     "C.UTF-8",
+                                                     {GlyphSet::kUtf8, ColorMode::kPalette256}},
+                                           ProbeCase{"screen_screen_C",
+                                                     TmuxTerminal::Host::kGnuScreen,
+                                                     "screen",
+                                                     "C",
+                                                     {GlyphSet::kLineDrawing, ColorMode::kSixteen}}),
+                         [](const ::testing::TestParamInfo<ProbeCase>& terminal) {
+                           return std::string(terminal.param.name);
+                         });
 
 }  // namespace
 }  // namespace tolvari

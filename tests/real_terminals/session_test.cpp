@@ -85,22 +85,25 @@ TEST_P(SessionInARealTerminal, EveryScreenIsTheModelCellForCell) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminals, SessionInARealTerminal,
-    ::testing::Values(
-        RealTerminalCase{"tmux_tmux256color", TmuxTerminal::Host::kTmux, "tmux-256color", "", ColorMode::kPalette256},
-        RealTerminalCase{"tmux_screen256color", TmuxTerminal::Host::kTmux, "screen-256color", "",
-                         ColorMode::kPalette256},
-        RealTerminalCase{"tmux_xterm256color", TmuxTerminal::Host::kTmux, "xterm-256color", "",
-                         ColorMode::kPalette256},
-        RealTerminalCase{"tmux_xterm", TmuxTerminal::Host::kTmux, "xterm", "", ColorMode::kSixteen},
-        // 24-bit colour, the exact VGA values, with tmux's RGB feature on.
-        RealTerminalCase{"tmux_truecolor", TmuxTerminal::Host::kTmux, "tmux-256color", "truecolor",
-                         ColorMode::kTrueColor},
-        // GNU screen has no 24-bit colour, whatever COLORTERM says.
-        RealTerminalCase{"screen_screen", TmuxTerminal::Host::kGnuScreen, "screen", "truecolor",
-                         ColorMode::kSixteen},
-        RealTerminalCase{"screen_xterm256color", TmuxTerminal::Host::kGnuScreen, "screen.xterm-256color",
-                         "truecolor", ColorMode::kPalette256}),
-    [](const ::testing::TestParamInfo<RealTerminalCase>& terminal) { return std::string(terminal.param.name); });
+    ::testing::Values(RealTerminalCase{"tmux_tmux256color", TmuxTerminal::Host::kTmux, "tmux-256color", "",
+                                       ColorMode::kPalette256},
+                      RealTerminalCase{"tmux_screen256color", TmuxTerminal::Host::kTmux, "screen-256color",
+                                       "", ColorMode::kPalette256},
+                      RealTerminalCase{"tmux_xterm256color", TmuxTerminal::Host::kTmux, "xterm-256color", "",
+                                       ColorMode::kPalette256},
+                      RealTerminalCase{"tmux_xterm", TmuxTerminal::Host::kTmux, "xterm", "",
+                                       ColorMode::kSixteen},
+                      // 24-bit colour, the exact VGA values, with tmux's RGB feature on.
+                      RealTerminalCase{"tmux_truecolor", TmuxTerminal::Host::kTmux, "tmux-256color",
+                                       "truecolor", ColorMode::kTrueColor},
+                      // GNU screen has no 24-bit colour, whatever COLORTERM says.
+                      RealTerminalCase{"screen_screen", TmuxTerminal::Host::kGnuScreen, "screen", "truecolor",
+                                       ColorMode::kSixteen},
+                      RealTerminalCase{"screen_xterm256color", TmuxTerminal::Host::kGnuScreen,
+                                       "screen.xterm-256color", "truecolor", ColorMode::kPalette256}),
+    [](const ::testing::TestParamInfo<RealTerminalCase>& terminal) {
+      return std::string(terminal.param.name);
+    });
 
 }  // namespace
 }  // namespace tolvari

@@ -22,7 +22,9 @@ using testing::TmuxTerminal;
 
 constexpr Rendition kScreenRendition{GlyphSet::kUtf8, ColorMode::kSixteen};
 
-RealScript inGnuScreen() { return RealScript(testing::tolvariIn(TmuxTerminal::Host::kGnuScreen, "screen"), kScreenRendition); }
+RealScript inGnuScreen() {
+  return RealScript(testing::tolvariIn(TmuxTerminal::Host::kGnuScreen, "screen"), kScreenRendition);
+}
 
 // What the terminal shows once the shell's prompt ("$ ", in the terminal's
 // own colours) follows the program's last picture.

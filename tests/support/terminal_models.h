@@ -30,7 +30,8 @@ inline std::string applyRepeatModel(std::string_view bytes, RepeatModel model) {
       std::size_t end = i + 2;
       while (end < bytes.size() && (bytes[end] < 0x40 || bytes[end] > 0x7e)) ++end;
       const bool repeat = end < bytes.size() && bytes[end] == 'b';
-      if (!repeat || (model == RepeatModel::kAsciiOnly && afterAscii)) kept.append(bytes.substr(i, end + 1 - i));
+      if (!repeat || (model == RepeatModel::kAsciiOnly && afterAscii))
+        kept.append(bytes.substr(i, end + 1 - i));
       afterAscii = false;
       i = end + 1;
       continue;

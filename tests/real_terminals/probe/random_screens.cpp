@@ -15,7 +15,8 @@ void changeAtRandom(TextScreen& screen, std::mt19937& random) {
       for (int i = pick(40); i > 0; --i) text.push_back(static_cast<char>(pick(256)));
       screen.writeString(text);
     } else if (kind == 1) {  // a run of one glyph: frames, blocks, blanks, dashes
-      constexpr char kRuns[] = {' ', static_cast<char>(205), static_cast<char>(196), static_cast<char>(219), '-'};
+      constexpr char kRuns[] = {' ', static_cast<char>(205), static_cast<char>(196), static_cast<char>(219),
+                                '-'};
       screen.writeString(std::string(static_cast<std::size_t>(pick(100)), kRuns[pick(5)]));
     } else if (kind == 2) {  // the same text again: a change of colour only
       const int row = screen.cursorRow();
