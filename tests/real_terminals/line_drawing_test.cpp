@@ -23,9 +23,16 @@ TEST(LineDrawingWithoutUtf8, FramesShowAsLinesInTmuxAndGnuScreen) {
     Rendition rendition;
     const char* titleBlock;  // the title frame's full block: the set's own, or a stand-in
   } cases[] = {
-      {"tmux", TmuxTerminal::Host::kTmux, "tmux-256color", {GlyphSet::kLineDrawingAndBlock, ColorMode::kPalette256},
+      {"tmux",
+       TmuxTerminal::Host::kTmux,
+       "tmux-256color",
+       {GlyphSet::kLineDrawingAndBlock, ColorMode::kPalette256},
        "▮▮▮"},
-      {"GNU screen", TmuxTerminal::Host::kGnuScreen, "screen", {GlyphSet::kLineDrawing, ColorMode::kSixteen}, "###"},
+      {"GNU screen",
+       TmuxTerminal::Host::kGnuScreen,
+       "screen",
+       {GlyphSet::kLineDrawing, ColorMode::kSixteen},
+       "###"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -42,6 +49,13 @@ TEST(LineDrawingWithoutUtf8, FramesShowAsLinesInTmuxAndGnuScreen) {
     // The thread viewer's box, tees and all, moving through the table.
     script.line("10").press("Down", kDown).press("Down", kDown);
     EXPECT_NE(script.terminal().screen().text(13).find("├────"), std::string::npos);
+    // The notice of a terminal too small is text, whatever set the frames left selected.
+    script.terminal().resize(20, 70);
+    EXPECT_TRUE(script.terminal().waitFor([](const testing::ShownScreen& shown) {
+      return shown.text(0, 0, 34) == "tolvari needs a terminal of at lea";
+    })) << script.terminal().screen().text(0);
+    script.terminal().resize(25, 80);
+    script.expectSameAsModel();  // repainted, and taking keys again
     script.press("Enter", testing::kEnter);
     // The drill program's panel over the main menu.
     script.line("12").line(".5").type("m");

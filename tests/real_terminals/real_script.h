@@ -25,6 +25,9 @@ class RealScript {
   RealScript& type(std::string_view text);
   // Presses a key by its tmux name; key is what the program reads.
   RealScript& press(const char* tmuxKey, Key key);
+  // Waits until the terminal shows the model's screen; fails the test if it
+  // does not come. Each step does this.
+  void expectSameAsModel();
 
   TmuxTerminal& terminal() { return terminal_; }
   // Whether a step left the terminal showing something else than the model.
@@ -39,8 +42,6 @@ class RealScript {
     Key key{};
     bool isKey = false;
   };
-  void expectSameAsModel();
-
   TmuxTerminal terminal_;
   Rendition rendition_;
   std::vector<Step> steps_;

@@ -65,8 +65,8 @@ void applySgr(std::string_view parameters, ShownCell& pen) {
         color = {ShownColor::Kind::kIndexed, static_cast<std::uint32_t>(values[i + 2])};
         i += 2;
       } else if (i + 4 < values.size() && values[i + 1] == 2) {
-        color = {ShownColor::Kind::kRgb, static_cast<std::uint32_t>(values[i + 2] << 16 | values[i + 3] << 8 |
-                                                                    values[i + 4])};
+        color = {ShownColor::Kind::kRgb,
+                 static_cast<std::uint32_t>(values[i + 2] << 16 | values[i + 3] << 8 | values[i + 4])};
         i += 4;
       }
     };
@@ -266,16 +266,17 @@ std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, c
       std::string wantedGlyph;
       appendUtf8(wantedGlyph, glyph);
       char line[200];
-      std::snprintf(line, sizeof line, "row %d col %d: shows \"%s\" in %s on %s%s, want \"%s\" in %d on %d\n", r, c,
-                    shownGlyph.c_str(), describe(have.foreground).c_str(), describe(have.background).c_str(),
-                    have.otherAttributes ? " with attributes" : "", wantedGlyph.c_str(),
-                    foregroundOf(want.attribute), backgroundOf(want.attribute));
+      std::snprintf(line, sizeof line, "row %d col %d: shows \"%s\" in %s on %s%s, want \"%s\" in %d on %d\n",
+                    r, c, shownGlyph.c_str(), describe(have.foreground).c_str(),
+                    describe(have.background).c_str(), have.otherAttributes ? " with attributes" : "",
+                    wantedGlyph.c_str(), foregroundOf(want.attribute), backgroundOf(want.attribute));
       report += line;
     }
   }
   if (shown.cursorRow != model.cursorRow() || shown.cursorColumn != model.cursorColumn()) {
     report += "cursor at " + std::to_string(shown.cursorRow) + "," + std::to_string(shown.cursorColumn) +
-              ", want " + std::to_string(model.cursorRow()) + "," + std::to_string(model.cursorColumn()) + "\n";
+              ", want " + std::to_string(model.cursorRow()) + "," + std::to_string(model.cursorColumn()) +
+              "\n";
   }
   return report;
 }
@@ -302,17 +303,21 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
   for (const std::string& word : options_.command) command += " " + shellQuoted(word);
   // The shell's own notice of a program ended by a signal ("Terminated")
   // is left out; the program's standard error is the terminal.
-  writeFile(folder_ + "/run", "trap : INT\n"
-                              "cd " + shellQuoted(folder_) + "\n"
-                              "exec 3>&2 2>/dev/null\n"
-                              "while [ ! -e go ]; do sleep 0.01; done\n"
-                              "stty -g >settings-before\n" +
-                                  command + "\n"
-                                  "echo $? >status.new\n"
-                                  "stty -g >settings-after\n"
-                                  "printf '$ '\n"
-                                  "mv status.new status\n"
-                                  "exec sleep 100000\n");
+  writeFile(folder_ + "/run",
+            "trap : INT\n"
+            "cd " +
+                shellQuoted(folder_) +
+                "\n"
+                "exec 3>&2 2>/dev/null\n"
+                "while [ ! -e go ]; do sleep 0.01; done\n"
+                "stty -g >settings-before\n" +
+                command +
+                "\n"
+                "echo $? >status.new\n"
+                "stty -g >settings-after\n"
+                "printf '$ '\n"
+                "mv status.new status\n"
+                "exec sleep 100000\n");
   const std::string script = findProgram("sh") + " " + folder_ + "/run";
   const std::string tmuxProgram = findProgram("tmux");
 
@@ -321,12 +326,14 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
   if (options_.host == Host::kTmux) {
     // The program's tmux: its panes get the TERM under test; its client, in
     // the glass, draws in 24-bit colour where the program asks for it.
-    writeFile(folder_ + "/tmux.conf", "set -g default-terminal " + shellQuoted(options_.term) +
-                                          "\nset -g status off\nset -as terminal-features ',tmux-256color:RGB'\n");
-    run({tmuxProgram, "-S", folder_ + "/tmux", "-f", folder_ + "/tmux.conf", "new-session", "-d", "-s", "program",
-         "-x", "80", "-y", "25", script},
+    writeFile(folder_ + "/tmux.conf",
+              "set -g default-terminal " + shellQuoted(options_.term) +
+                  "\nset -g status off\nset -as terminal-features ',tmux-256color:RGB'\n");
+    run({tmuxProgram, "-S", folder_ + "/tmux", "-f", folder_ + "/tmux.conf", "new-session", "-d", "-s",
+         "program", "-x", "80", "-y", "25", script},
         hostEnvironment);
-    run({tmuxProgram, "-S", folder_ + "/tmux", "pipe-pane", "-t", "program", "cat >" + shellQuoted(folder_ + "/output")},
+    run({tmuxProgram, "-S", folder_ + "/tmux", "pipe-pane", "-t", "program",
+         "cat >" + shellQuoted(folder_ + "/output")},
         environment_);
     glassCommand = "env -u TMUX " + tmuxProgram + " -S " + folder_ + "/tmux attach -t program";
   } else {
@@ -335,8 +342,8 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
     glassCommand = findProgram("screen") + " -S tolvari -c " + folder_ + "/screenrc " + script;
     environment_ = hostEnvironment;  // the glass runs GNU screen, and so the program
   }
-  run({tmuxProgram, "-S", folder_ + "/glass", "-f", folder_ + "/glass.conf", "new-session", "-d", "-s", "glass",
-       "-x", "80", "-y", "25", glassCommand},
+  run({tmuxProgram, "-S", folder_ + "/glass", "-f", folder_ + "/glass.conf", "new-session", "-d", "-s",
+       "glass", "-x", "80", "-y", "25", glassCommand},
       environment_);
   // Start once the glass shows the host, so nothing it draws is missed.
   if (options_.host == Host::kTmux) {
@@ -381,7 +388,8 @@ std::string TmuxTerminal::keyTarget() const {
 }
 
 void TmuxTerminal::sendKeys(const std::vector<std::string>& keys) {
-  std::vector<std::string> arguments = {"send-keys", "-t", options_.host == Host::kTmux ? "program" : "glass"};
+  std::vector<std::string> arguments = {"send-keys", "-t",
+                                        options_.host == Host::kTmux ? "program" : "glass"};
   arguments.insert(arguments.end(), keys.begin(), keys.end());
   tmux(keyTarget(), arguments);
 }
@@ -397,10 +405,15 @@ void TmuxTerminal::type(std::string_view text, bool enter) {
   if (!arguments.empty()) tmux(keyTarget(), arguments);
 }
 
+void TmuxTerminal::resize(int rows, int columns) {
+  tmux(folder_ + "/glass",
+       {"resize-window", "-t", "glass", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
 ShownScreen TmuxTerminal::screen() const {
-  const std::string printed = tmux(folder_ + "/glass", {"capture-pane", "-p", "-e", "-N", "-t", "glass", ";",
-                                                        "display-message", "-p", "-t", "glass",
-                                                        "#{cursor_x} #{cursor_y}"});
+  const std::string printed =
+      tmux(folder_ + "/glass", {"capture-pane", "-p", "-e", "-N", "-t", "glass", ";", "display-message", "-p",
+                                "-t", "glass", "#{cursor_x} #{cursor_y}"});
   const std::size_t last = printed.rfind('\n', printed.size() >= 2 ? printed.size() - 2 : 0);
   ShownScreen shown = parseCapture(std::string_view(printed).substr(0, last + 1));
   std::istringstream cursor(printed.substr(last + 1));
@@ -451,7 +464,8 @@ std::string TmuxTerminal::waitForOutput(std::string_view ending, std::chrono::mi
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
     const std::string output = readFile("output");
-    const bool ends = output.size() >= ending.size() && output.substr(output.size() - ending.size()) == ending;
+    const bool ends =
+        output.size() >= ending.size() && output.substr(output.size() - ending.size()) == ending;
     if (ends || std::chrono::steady_clock::now() > deadline) return output;
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

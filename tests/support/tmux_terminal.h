@@ -104,6 +104,9 @@ class TmuxTerminal {
   // Text typed as it is, then optionally Enter.
   void type(std::string_view text, bool enter = false);
 
+  // Resizes what the user sees (the glass), and so the program's terminal.
+  void resize(int rows, int columns);
+
   ShownScreen screen() const;
   // Reads the screen until the predicate holds for it or the time is up;
   // whether it held. last gets the last screen read.
