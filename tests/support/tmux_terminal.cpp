@@ -303,22 +303,20 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
   for (const std::string& word : options_.command) command += " " + shellQuoted(word);
   // The shell's own notice of a program ended by a signal ("Terminated")
   // is left out; the program's standard error is the terminal.
-  writeFile(folder_ + "/run",
-            "trap : INT\n"
-            "cd " +
-                shellQuoted(folder_) +
-                "\n"
-                "exec 3>&2 2>/dev/null\n"
-                "while [ ! -e go ]; do sleep 0.01; done\n"
-                "stty -g >settings-before\n" +
-                command +
-                "\n"
-                "echo $? >status.new\n"
-                "stty -g >settings-after\n"
-                "printf '$ '\n"
-                "mv status.new status\n"
-                "exec sleep 100000\n");
-  const std::string script = findProgram("sh") + " " + folder_ + "/run";
+  std::string script = "trap : INT\n";
+  script += "cd " + shellQuoted(folder_) + "\n";
+  script += "echo $$ >shell\n";
+  script += "exec 3>&2 2>/dev/null\n";
+  script += "while [ ! -e go ]; do sleep 0.01; done\n";
+  script += "stty -g >settings-before\n";
+  script += command + "\n";
+  script += "echo $? >status.new\n";
+  script += "stty -g >settings-after\n";
+  script += "printf '$ '\n";
+  script += "mv status.new status\n";
+  script += "exec sleep 100000\n";
+  writeFile(folder_ + "/run", script);
+  const std::string runScript = findProgram("sh") + " " + folder_ + "/run";
   const std::string tmuxProgram = findProgram("tmux");
 
   writeFile(folder_ + "/glass.conf", "set -g default-terminal tmux-256color\nset -g status off\n");
@@ -330,7 +328,7 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
               "set -g default-terminal " + shellQuoted(options_.term) +
                   "\nset -g status off\nset -as terminal-features ',tmux-256color:RGB'\n");
     run({tmuxProgram, "-S", folder_ + "/tmux", "-f", folder_ + "/tmux.conf", "new-session", "-d", "-s",
-         "program", "-x", "80", "-y", "25", script},
+         "program", "-x", "80", "-y", "25", runScript},
         hostEnvironment);
     run({tmuxProgram, "-S", folder_ + "/tmux", "pipe-pane", "-t", "program",
          "cat >" + shellQuoted(folder_ + "/output")},
@@ -339,7 +337,7 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
   } else {
     writeFile(folder_ + "/screenrc", "altscreen off\nautodetach off\nstartup_message off\nterm " +
                                          shellQuoted(options_.term) + "\n");
-    glassCommand = findProgram("screen") + " -S tolvari -c " + folder_ + "/screenrc " + script;
+    glassCommand = findProgram("screen") + " -S tolvari -c " + folder_ + "/screenrc " + runScript;
     environment_ = hostEnvironment;  // the glass runs GNU screen, and so the program
   }
   run({tmuxProgram, "-S", folder_ + "/glass", "-f", folder_ + "/glass.conf", "new-session", "-d", "-s",
@@ -356,6 +354,11 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
 }
 
 TmuxTerminal::~TmuxTerminal() {
+  // The script first, so that it writes nothing more, and the program should
+  // it still run; then the servers.
+  if (const std::string shell = readFile("shell"); !shell.empty()) kill(std::atoi(shell.c_str()), SIGKILL);
+  const std::string pid = readFile("pid");
+  if (!pid.empty() && !std::filesystem::exists(folder_ + "/status")) kill(std::atoi(pid.c_str()), SIGKILL);
   for (const char* socket : {"/glass", "/tmux"}) {
     try {
       if (std::filesystem::exists(folder_ + socket)) tmux(folder_ + socket, {"kill-server"});
@@ -370,9 +373,6 @@ TmuxTerminal::~TmuxTerminal() {
       // ended with its pane
     }
   }
-  // The program, should it outlive its terminal.
-  const std::string pid = readFile("pid");
-  if (!pid.empty() && !std::filesystem::exists(folder_ + "/status")) kill(std::atoi(pid.c_str()), SIGKILL);
   std::error_code ignored;
   std::filesystem::remove_all(folder_, ignored);
 }
