@@ -23,6 +23,7 @@
 #include "process_stats.h"
 #include "scripted_session.h"
 #include "session_driver.h"
+#include "terminal/terminal_traits.h"
 
 namespace tolvari::bench {
 
@@ -186,23 +187,40 @@ Options parse(int argc, char** argv) {
   return options;
 }
 
+// The terminal types the session's bytes are reported for; the first is the
+// one every other figure is taken with.
+constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color", "screen"};
+
+// The colours tolvari gives a terminal of that type (outside tmux and GNU
+// screen, as in the pseudo-terminal of the benchmarks).
+terminal::ColorMode colorsFor(const char* term) {
+  terminal::TerminalEnvironment environment;
+  environment.term = term;
+  environment.utf8Locale = true;
+  return terminal::traitsFor(environment).colors;
+}
+
 // Figure 1: the session's screens through the lower bound and ncurses.
 struct Bytes {
+  const char* term = "";
+  std::size_t ours = 0;
   std::vector<std::size_t> least;  // per step
   std::size_t leastTotal = 0;
   CursesBytes curses;
 };
 
-Bytes measureBytes(const SessionRecord& session) {
+Bytes measureBytes(const SessionRecord& session, const char* term) {
   Bytes bytes;
+  bytes.term = term;
+  bytes.ours = session.totalBytes;
   std::vector<ScreenCells> screens;
   for (const SessionStep& step : session.steps) screens.push_back(step.screen);
-  LowerBound bound(session.before);
+  LowerBound bound(session.before, colorsFor(term));
   for (const ScreenCells& screen : screens) {
     bytes.least.push_back(bound.next(screen));
     bytes.leastTotal += bytes.least.back();
   }
-  bytes.curses = renderThroughCurses(screens);
+  bytes.curses = renderThroughCurses(screens, term, colorsFor(term));
   return bytes;
 }
 
@@ -219,7 +237,7 @@ Peaks measurePeaks(const SessionRecord& first, int sessions) {
   std::vector<std::int64_t> drlsize = {first.drlsizePeakKilobytes};
   for (int again = 1; again < sessions; ++again) {
     std::fprintf(stderr, "the session again, for the memory...\n");
-    const SessionRecord other = runScriptedSession(std::chrono::milliseconds(0));
+    const SessionRecord other = runScriptedSession(std::chrono::milliseconds(0), kDefaultTerm);
     // Each step waits for the screen to settle, so every run writes the same.
     if (other.totalBytes != first.totalBytes) {
       std::fprintf(stderr, "note: this session wrote %zu bytes, the first %zu\n", other.totalBytes,
@@ -275,20 +293,23 @@ std::string idleFigures(const SessionRecord& session, const std::string& state, 
   return ticks;
 }
 
-std::vector<Row> figures(const Options& options, const SessionRecord& session, const Bytes& bytes,
+std::vector<Row> figures(const Options& options, const SessionRecord& session, const std::vector<Bytes>& all,
                          const Peaks& peaks, const RepeatSteps& steps, const StartUp& startUp,
                          const KeyRepeat& repeat) {
   std::vector<Row> rows;
-  const auto ours = static_cast<std::int64_t>(session.totalBytes);
-  const auto least = static_cast<std::int64_t>(bytes.leastTotal);
-  const auto curses = static_cast<std::int64_t>(bytes.curses.total);
   const std::string screens = number(static_cast<std::int64_t>(session.steps.size())) + " screens";
-  rows.push_back({"1. Bytes written, whole session (" + screens + ")", number(ours),
-                  "lower bound " + number(least), ratio(ours, least), "≤ 1.3 × lower bound",
-                  yesNo(within(ours, least, 130))});
-  rows.push_back({"1. Bytes written, whole session (" + screens + ")", number(ours),
-                  "ncurses " + number(curses), ratio(ours, curses), "≤ 1.0 × ncurses",
-                  yesNo(within(ours, curses, 100))});
+  for (const Bytes& bytes : all) {
+    const auto ours = static_cast<std::int64_t>(bytes.ours);
+    const auto least = static_cast<std::int64_t>(bytes.leastTotal);
+    const auto curses = static_cast<std::int64_t>(bytes.curses.total);
+    const std::string figure = "1. Bytes written, whole session (" + screens + "), TERM=" + bytes.term;
+    rows.push_back({figure, number(ours), "lower bound " + number(least), ratio(ours, least),
+                    "≤ 1.3 × lower bound", yesNo(within(ours, least, 130))});
+    // The target against ncurses is set for the first terminal type.
+    const bool first = &bytes == &all.front();
+    rows.push_back({figure, number(ours), "ncurses " + number(curses), ratio(ours, curses),
+                    first ? "≤ 0.75 × ncurses" : "report", first ? yesNo(within(ours, curses, 75)) : "-"});
+  }
 
   rows.push_back({"2. Start-up, exec to title screen complete (" +
                       number(static_cast<std::int64_t>(startUp.titleBytes)) + " bytes), median of " +
@@ -341,7 +362,9 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
 // Where the bytes go, part by part of the session.
 void printParts(const SessionRecord& session, const Bytes& bytes) {
   std::printf(
-      "\n| Part of the session | Steps | tolvari | ncurses | Lower bound |\n|---|---:|---:|---:|---:|\n");
+      "\nTERM=%s\n\n| Part of the session | Steps | tolvari | ncurses | Lower bound "
+      "|\n|---|---:|---:|---:|---:|\n",
+      bytes.term);
   std::vector<std::string> parts;
   for (const SessionStep& step : session.steps) {
     if (std::find(parts.begin(), parts.end(), step.part) == parts.end()) parts.push_back(step.part);
@@ -371,19 +394,29 @@ void printParts(const SessionRecord& session, const Bytes& bytes) {
 int run(const Options& options) {
   std::fprintf(stderr, "the session, sitting still %d ms in each waiting state...\n",
                options.idleMilliseconds);
-  const SessionRecord session = runScriptedSession(std::chrono::milliseconds(options.idleMilliseconds));
+  const SessionRecord session =
+      runScriptedSession(std::chrono::milliseconds(options.idleMilliseconds), kTerms[0]);
   if (session.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
   const Peaks peaks = measurePeaks(session, options.sessions);
   std::fprintf(stderr, "the lower bound and ncurses...\n");
-  const Bytes bytes = measureBytes(session);
-  const RepeatSteps steps = threadViewerSteps(session, bytes);
+  std::vector<Bytes> bytes = {measureBytes(session, kTerms[0])};
+  std::vector<SessionRecord> others;
+  for (const char* term : kTerms) {
+    if (term == kTerms[0]) continue;
+    std::fprintf(stderr, "the session again, TERM=%s...\n", term);
+    others.push_back(runScriptedSession(std::chrono::milliseconds(0), term));
+    if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
+    bytes.push_back(measureBytes(others.back(), term));
+  }
+  const RepeatSteps steps = threadViewerSteps(session, bytes.front());
   std::fprintf(stderr, "start-up, %d runs each...\n", options.runs);
   const StartUp startUp = measureStartUp(options.runs);
   std::fprintf(stderr, "key repeat...\n");
   const KeyRepeat repeat = measureKeyRepeat(*steps.last);
 
   printTable(figures(options, session, bytes, peaks, steps, startUp, repeat));
-  printParts(session, bytes);
+  printParts(session, bytes.front());
+  for (std::size_t i = 0; i < others.size(); ++i) printParts(others[i], bytes[i + 1]);
   return 0;
 }
 

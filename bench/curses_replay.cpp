@@ -23,11 +23,6 @@ namespace tolvari::bench {
 
 namespace {
 
-// ANSI colour number of each PC colour 0-7; the bright ones add 8.
-constexpr std::array<short, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
-
-short ansiColor(int pc) { return static_cast<short>(kAnsiOfPc[static_cast<std::size_t>(pc & 7)] + (pc & 8)); }
-
 // Reads what reaches the terminal side until nothing more comes for quiet
 // milliseconds (the pseudo-terminal passes the bytes on a moment later).
 std::size_t drain(int master, int quiet = 3) {
@@ -44,22 +39,39 @@ std::size_t drain(int master, int quiet = 3) {
 
 class ColorPairs {
  public:
+  explicit ColorPairs(terminal::ColorMode colors) : colors_(colors) {}
+
   short pairOf(Attribute attribute) {
     const auto found = pairs_.find(attribute);
     if (found != pairs_.end()) return found->second;
     const auto pair = static_cast<short>(pairs_.size() + 1);
-    init_pair(pair, ansiColor(foregroundOf(attribute)), ansiColor(backgroundOf(attribute)));
+    init_pair(pair, color(foregroundOf(attribute)), color(backgroundOf(attribute)));
     pairs_.emplace(attribute, pair);
     return pair;
   }
 
+  // Bold stands in for the bright half on a terminal of 8 colours.
+  attr_t attributesOf(Attribute attribute) const {
+    return COLORS < 16 && color16(foregroundOf(attribute)) >= 8 ? A_BOLD : A_NORMAL;
+  }
+
  private:
+  static short color16(int pc) { return terminal::kPcColors[static_cast<std::size_t>(pc)].ansi; }
+
+  short color(int pc) const {
+    if (colors_ != terminal::ColorMode::kSixteen && COLORS >= 256)
+      return terminal::kPcColors[static_cast<std::size_t>(pc)].palette256;
+    return COLORS < 16 ? static_cast<short>(color16(pc) & 7) : color16(pc);
+  }
+
+  terminal::ColorMode colors_;
   std::map<Attribute, short> pairs_;
 };
 
 }  // namespace
 
-CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens) {
+CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const char* term,
+                                terminal::ColorMode colors) {
   winsize size{};
   size.ws_row = kScreenRows;
   size.ws_col = kScreenColumns;
@@ -74,7 +86,7 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens) {
 
   FILE* out = fdopen(slave, "w");
   FILE* in = fdopen(dup(slave), "r");
-  SCREEN* screen = newterm("xterm-256color", out, in);
+  SCREEN* screen = newterm(term, out, in);
   if (screen == nullptr) throw std::runtime_error("newterm failed");
   set_term(screen);
   raw();
@@ -83,7 +95,7 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens) {
   start_color();
 
   CursesBytes bytes;
-  ColorPairs pairs;
+  ColorPairs pairs(colors);
   const short blankPair = pairs.pairOf(kDefaultAttribute);
   cchar_t blank{};
   const wchar_t space[] = {L' ', L'\0'};
@@ -97,7 +109,7 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens) {
         const Cell& cell = cells.cells[r][c];
         const wchar_t glyph[] = {static_cast<wchar_t>(kCp437Glyphs[cell.code]), L'\0'};
         cchar_t shown{};
-        setcchar(&shown, glyph, A_NORMAL, pairs.pairOf(cell.attribute), nullptr);
+        setcchar(&shown, glyph, pairs.attributesOf(cell.attribute), pairs.pairOf(cell.attribute), nullptr);
         // The last cell of the screen is written too; ncurses answers ERR
         // there because the cursor cannot move on, but the cell is set.
         mvadd_wch(r, c, &shown);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/text_screen.h"
+#include "terminal/terminal_traits.h"
 
 namespace tolvari::bench {
 
@@ -13,10 +14,13 @@ struct CursesBytes {
 };
 
 // Shows the screens one after the other through ncurses on a pseudo-terminal
-// of 80 x 25 (TERM xterm-256color, UTF-8): each screen's cells in its PC
-// colours (as the same 16 ANSI colours), its cursor, one doupdate per screen;
-// counts every byte written. The colour of blank light grey on black cells is
-// the window's background, so ncurses may clear with it.
-CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens);
+// of 80 x 25 (the given TERM, UTF-8): each screen's cells in its PC colours
+// given as tolvari gives them (the 256-colour palette's entries, or the 16
+// ANSI colours; on a terminal of 8 colours the bright foregrounds as bold),
+// its cursor, one doupdate per screen; counts every byte written. The colour
+// of blank light grey on black cells is the window's background, so ncurses
+// may clear with it.
+CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const char* term,
+                                terminal::ColorMode colors);
 
 }  // namespace tolvari::bench

@@ -99,19 +99,33 @@ class Moves {
   RowSums sums_;
 };
 
-// The SGR parameters' bytes for a PC colour: 3x/9x for the foreground, 4x or
-// 10x for the background.
-int foregroundBytes() { return 2; }
-int backgroundBytes(int pc) { return pc < 8 ? 2 : 3; }
+// The SGR parameters' bytes for a PC colour as the foreground or the
+// background: 3x or 9x and 4x or 10x in 16 colours, 38;5;n or 48;5;n in 256,
+// 38;2;r;g;b or 48;2;r;g;b in 24-bit colour.
+int colorBytes(int pc, bool foreground, terminal::ColorMode mode) {
+  const terminal::PcColor& color = terminal::kPcColors[static_cast<std::size_t>(pc)];
+  switch (mode) {
+    case terminal::ColorMode::kSixteen:
+      return foreground || color.ansi < 8 ? 2 : 3;
+    case terminal::ColorMode::kPalette256:
+      return 5 + digits(color.palette256);
+    case terminal::ColorMode::kTrueColor:
+      return 7 + digits(static_cast<int>(color.vga >> 16)) +
+             digits(static_cast<int>((color.vga >> 8) & 0xFF)) + digits(static_cast<int>(color.vga & 0xFF));
+  }
+  return 0;
+}
 
-int colorChange(std::optional<Attribute> from, Attribute to) {
+int colorChange(std::optional<Attribute> from, Attribute to, terminal::ColorMode mode) {
   const int fg = foregroundOf(to);
   const int bg = backgroundOf(to);
-  const int both = 4 + foregroundBytes() + backgroundBytes(bg);  // ESC [ f ; b m
+  const int foreground = colorBytes(fg, true, mode);
+  const int background = colorBytes(bg, false, mode);
+  const int both = 4 + foreground + background;  // ESC [ f ; b m
   if (!from) return both;
   if (*from == to) return 0;
-  if (foregroundOf(*from) == fg) return 3 + backgroundBytes(bg);
-  if (backgroundOf(*from) == bg) return 3 + foregroundBytes();
+  if (foregroundOf(*from) == fg) return 3 + background;
+  if (backgroundOf(*from) == bg) return 3 + foreground;
   return both;
 }
 
@@ -163,12 +177,12 @@ std::size_t LowerBound::next(const ScreenCells& screen) {
   std::size_t colours = 0;
   int free = 0;
   for (const Attribute a : used) {
-    int cheapest = colorChange(std::nullopt, a);
+    int cheapest = colorChange(std::nullopt, a, colors_);
     for (const Attribute from : used) {
-      if (from != a) cheapest = std::min(cheapest, colorChange(from, a));
+      if (from != a) cheapest = std::min(cheapest, colorChange(from, a, colors_));
     }
     for (const Attribute from : pens_) {
-      if (from != a) cheapest = std::min(cheapest, colorChange(from, a));
+      if (from != a) cheapest = std::min(cheapest, colorChange(from, a, colors_));
     }
     colours += static_cast<std::size_t>(cheapest);
     if (std::find(pens_.begin(), pens_.end(), a) != pens_.end()) free = std::max(free, cheapest);

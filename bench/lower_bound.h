@@ -5,11 +5,14 @@
 
 #include "console/attribute.h"
 #include "console/text_screen.h"
+#include "terminal/terminal_traits.h"
 
 namespace tolvari::bench {
 
 // The least a renderer must write to turn one screen into the next on an
-// xterm-like terminal in 16 colours and UTF-8, over a sequence of screens:
+// xterm-like terminal in UTF-8 with colours in the given form (16 ANSI
+// colours, 256-colour palette entries, 24-bit values), over a sequence of
+// screens:
 // for each screen, the bytes of the glyphs of the cells that changed, plus
 // the cheapest cursor moves that get to each run of changed cells and to
 // the final cursor position, plus the cheapest colour changes that give each
@@ -28,11 +31,12 @@ class LowerBound {
  public:
   // The bytes for going from the screen last given (at first: before) to
   // next.
-  explicit LowerBound(const ScreenCells& before) : shown_(before) {}
+  LowerBound(const ScreenCells& before, terminal::ColorMode colors) : shown_(before), colors_(colors) {}
   std::size_t next(const ScreenCells& screen);
 
  private:
   ScreenCells shown_;
+  terminal::ColorMode colors_;
   std::vector<Attribute> pens_;  // the colours the last screen used; empty: unknown
 };
 

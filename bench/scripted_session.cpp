@@ -25,7 +25,8 @@ constexpr MenuVisit kMenuVisits[] = {
 
 class Recorder {
  public:
-  Recorder(SessionRecord& record, std::chrono::milliseconds idleWait) : record_(record), idleWait_(idleWait) {
+  Recorder(SessionRecord& record, std::chrono::milliseconds idleWait, std::string_view term)
+      : record_(record), idleWait_(idleWait), driver_(term) {
     record_.before = driver_.screen();
   }
 
@@ -43,6 +44,7 @@ class Recorder {
   // Sits still in the state the session is in and reads what each program
   // used meanwhile.
   void idle(const char* state) {
+    if (idleWait_.count() == 0) return;
     const std::vector<pid_t> programs = driver_.programs();
     std::vector<ProcessReading> before;
     for (const pid_t pid : programs) before.push_back(readProcess(pid).value_or(ProcessReading{}));
@@ -78,9 +80,10 @@ class Recorder {
  private:
   void add(const char* part, std::string keys) {
     const std::size_t written = driver_.terminal().output().size();
-    if (!driver_.terminal().exited()) {
-      record_.steps.push_back({part, std::move(keys), driver_.screen(), written - accounted_});
-    }
+    // The quit draws the cleared screen before the program leaves the
+    // alternate screen, which hides it from then on: that is its screen.
+    const ScreenCells screen = driver_.terminal().exited() ? ScreenCells{} : driver_.screen();
+    record_.steps.push_back({part, std::move(keys), screen, written - accounted_});
     accounted_ = written;
   }
 
@@ -92,9 +95,9 @@ class Recorder {
 
 }  // namespace
 
-SessionRecord runScriptedSession(std::chrono::milliseconds idleWait) {
+SessionRecord runScriptedSession(std::chrono::milliseconds idleWait, std::string_view term) {
   SessionRecord record;
-  Recorder session(record, idleWait);
+  Recorder session(record, idleWait, term);
 
   session.start();
   session.expect("Any key to begin");

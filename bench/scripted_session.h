@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/text_screen.h"
@@ -31,7 +32,8 @@ struct IdleReading {
 struct SessionRecord {
   ScreenCells before;  // the terminal before tolvari starts: blank
   // The start (up to the title screen) and then one entry per step; the last
-  // step, the "q" that ends the program, leaves no screen of its own.
+  // step, the "q" that ends the program, has the cleared screen it draws
+  // before it leaves the terminal.
   std::vector<SessionStep> steps;
   std::size_t totalBytes = 0;  // everything written, start to exit
   std::vector<IdleReading> idle;
@@ -46,7 +48,8 @@ struct SessionRecord {
 // Ups in the thread viewer, 50 Downs with spaces in the wire gauge viewer,
 // both Roman directions and the Roman error box, drill lookups through item
 // 12, and out with "q". In each waiting state it sits still for idleWait and
-// reads the CPU time the programs used meanwhile.
-SessionRecord runScriptedSession(std::chrono::milliseconds idleWait);
+// reads the CPU time the programs used meanwhile. tolvari runs with the given
+// TERM.
+SessionRecord runScriptedSession(std::chrono::milliseconds idleWait, std::string_view term);
 
 }  // namespace tolvari::bench

@@ -12,9 +12,15 @@ namespace {
 // No output for this long, with every program asleep, means the session waits.
 constexpr std::chrono::milliseconds kQuiet{15};
 
+testing::PtyTerminal::Options tolvariOptions(std::string_view term) {
+  testing::PtyTerminal::Options options = testing::programOptions(testing::kTolvari);
+  options.environment = {"TERM=" + std::string(term), "LANG=C.UTF-8"};
+  return options;
+}
+
 }  // namespace
 
-SessionDriver::SessionDriver() : terminal_(testing::programOptions(testing::kTolvari)) {}
+SessionDriver::SessionDriver(std::string_view term) : terminal_(tolvariOptions(term)) {}
 
 std::vector<pid_t> SessionDriver::programs() const {
   std::vector<pid_t> all;

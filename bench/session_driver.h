@@ -16,7 +16,10 @@ inline constexpr std::string_view kDown = "\x1b[B";
 inline constexpr std::string_view kUp = "\x1b[A";
 inline constexpr std::string_view kEnter = "\r";
 
-// Runs tolvari in a pseudo-terminal (80 x 25, TERM=xterm-256color, UTF-8) and
+// The terminal type the benchmarks take unless told otherwise.
+inline constexpr std::string_view kDefaultTerm = "xterm-256color";
+
+// Runs tolvari in a pseudo-terminal (80 x 25, the given TERM, UTF-8) and
 // feeds it input one step at a time. After each step it waits until the
 // session is waiting: every program of it (tolvari and, while it runs,
 // drlsize) asleep after having woken for the input, and no output for a
@@ -24,7 +27,7 @@ inline constexpr std::string_view kEnter = "\r";
 // load.
 class SessionDriver {
  public:
-  SessionDriver();
+  explicit SessionDriver(std::string_view term = kDefaultTerm);
 
   // Waits until the title screen is complete and the program waits.
   void awaitTitle();

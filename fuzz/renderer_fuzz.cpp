@@ -4,7 +4,11 @@
 // cell (glyph, foreground and background) with its cursor at the model's
 // cursor after every render.
 //
-// Input: one byte of terminal abilities, then operations of three bytes each
+// Input: one byte of terminal abilities, one byte of what the terminal does
+// with a repeat (REP) the renderer sends (repeats anything, as libvterm and
+// xterm do; only an ASCII character, as tmux does; nothing, as GNU screen
+// does) and whether its line-drawing set has a block, then operations of
+// three bytes each
 // (what, and two arguments): cursor moves, colours, writes of one character
 // or of a run of one character, clearing, new lines, the echo and erase of
 // line input, renders, a lost terminal picture, a picture the terminal is
@@ -19,6 +23,7 @@
 
 #include "console/text_screen.h"
 #include "fuzz_check.h"
+#include "support/terminal_models.h"
 #include "terminal/glyphs.h"
 #include "terminal/renderer.h"
 #include "terminal/terminal_traits.h"
@@ -28,19 +33,28 @@ namespace {
 using namespace tolvari;
 using terminal::TerminalTraits;
 
-// PC colour of each ANSI colour index.
-constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-// The VGA palette the renderer uses for true colour.
-constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
+testing::RepeatModel repeatModelFrom(std::uint8_t model) {
+  switch (model & 3) {
+    case 1:
+      return testing::RepeatModel::kAsciiOnly;
+    case 2:
+      return testing::RepeatModel::kNothing;
+    default:
+      return testing::RepeatModel::kAnything;
+  }
+}
 
-TerminalTraits traitsFrom(std::uint8_t bits) {
+TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   TerminalTraits traits;
-  traits.colors = bits & 1 ? terminal::ColorMode::kTrueColor : terminal::ColorMode::kSixteen;
-  traits.glyphs = bits & 2 ? terminal::GlyphSet::kAscii : terminal::GlyphSet::kUtf8;
-  traits.repeat = (bits & 4) != 0;
+  traits.colors = bits & 1      ? terminal::ColorMode::kTrueColor
+                  : bits & 0x80 ? terminal::ColorMode::kPalette256
+                                : terminal::ColorMode::kSixteen;
+  const bool block = (model & 4) != 0;
+  traits.glyphs = !(bits & 2) ? terminal::GlyphSet::kUtf8
+                  : block     ? terminal::GlyphSet::kLineDrawingAndBlock
+                              : terminal::GlyphSet::kLineDrawing;
+  // A terminal that ignores REP is never told it has it.
+  traits.repeat = (bits & 4) != 0 && repeatModelFrom(model) != testing::RepeatModel::kNothing;
   traits.eraseCharacters = (bits & 8) != 0;
   traits.backgroundErase = (bits & 16) != 0;
   traits.columns = bits & 32 ? kScreenColumns + 20 : kScreenColumns;
@@ -48,19 +62,14 @@ TerminalTraits traitsFrom(std::uint8_t bits) {
   return traits;
 }
 
-// The colour a terminal cell shows, as a PC colour; -1 when it is none.
-int pcColor(const VTermColor& color, int whenDefault) {
+// The colour a terminal cell shows, as a PC colour; -1 when it is none or
+// not in the form the colour mode gives.
+int pcColor(const VTermColor& color, int whenDefault, terminal::ColorMode mode) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
-  if (VTERM_COLOR_IS_INDEXED(&color)) {
-    const int index = color.indexed.idx;
-    return index < 16 ? kPcOfAnsi[static_cast<std::size_t>(index & 7)] + (index & 8) : -1;
-  }
-  const std::uint32_t rgb = static_cast<std::uint32_t>(color.rgb.red) << 16 |
-                            static_cast<std::uint32_t>(color.rgb.green) << 8 | color.rgb.blue;
-  for (std::size_t pc = 0; pc < kVgaPalette.size(); ++pc) {
-    if (kVgaPalette[pc] == rgb) return static_cast<int>(pc);
-  }
-  return -1;
+  if (VTERM_COLOR_IS_INDEXED(&color)) return testing::pcColorOfIndex(color.indexed.idx, mode);
+  if (mode != terminal::ColorMode::kTrueColor) return -1;
+  return testing::pcColorOfRgb(static_cast<std::uint32_t>(color.rgb.red) << 16 |
+                               static_cast<std::uint32_t>(color.rgb.green) << 8 | color.rgb.blue);
 }
 
 char32_t decodeUtf8(std::string_view bytes) {
@@ -72,9 +81,18 @@ char32_t decodeUtf8(std::string_view bytes) {
   return c;
 }
 
+// The glyph the emulator shows for a code; libvterm's line-drawing set has no
+// block, so a block given as that set's "0" shows as "0".
+char32_t expectedGlyph(std::uint8_t code, terminal::GlyphSet set) {
+  const terminal::Glyph glyph = terminal::glyphOf(code, set);
+  if (glyph.charset == terminal::Charset::kLineDrawing) return testing::decLineDrawingGlyph(glyph.bytes[0]);
+  return decodeUtf8(glyph.bytes);
+}
+
 class EmulatedTerminal {
  public:
-  explicit EmulatedTerminal(const TerminalTraits& traits) : vterm_(vterm_new(traits.rows, traits.columns)) {
+  EmulatedTerminal(const TerminalTraits& traits, testing::RepeatModel repeats)
+      : vterm_(vterm_new(traits.rows, traits.columns)), repeats_(repeats) {
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_reset(screen_, 1);
@@ -83,18 +101,21 @@ class EmulatedTerminal {
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
 
-  void show(const std::string& bytes) { vterm_input_write(vterm_, bytes.data(), bytes.size()); }
+  void show(const std::string& bytes) {
+    const std::string shown = testing::applyRepeatModel(bytes, repeats_);
+    vterm_input_write(vterm_, shown.data(), shown.size());
+  }
 
-  void expectShows(const TextScreen& model, terminal::GlyphSet glyphs) const {
+  void expectShows(const TextScreen& model, const TerminalTraits& traits) const {
     for (int r = 0; r < kScreenRows; ++r) {
       for (int c = 0; c < kScreenColumns; ++c) {
         VTermScreenCell cell{};
         vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
         const Cell& want = model.cell(r, c);
         const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-        const char32_t glyph = decodeUtf8(terminal::glyphBytes(want.code, glyphs));
-        const int foreground = pcColor(cell.fg, kLightGrey);
-        const int background = pcColor(cell.bg, kBlack);
+        const char32_t glyph = expectedGlyph(want.code, traits.glyphs);
+        const int foreground = pcColor(cell.fg, kLightGrey, traits.colors);
+        const int background = pcColor(cell.bg, kBlack, traits.colors);
         if (shown != glyph || foreground != foregroundOf(want.attribute) ||
             background != backgroundOf(want.attribute)) {
           std::fprintf(stderr,
@@ -119,14 +140,15 @@ class EmulatedTerminal {
  private:
   VTerm* vterm_;
   VTermScreen* screen_;
+  testing::RepeatModel repeats_;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  TerminalTraits traits = traitsFrom(data[0]);
-  EmulatedTerminal terminal(traits);
+  if (size < 2) return 0;
+  TerminalTraits traits = traitsFrom(data[0], data[1]);
+  EmulatedTerminal terminal(traits, repeatModelFrom(data[1]));
   terminal::Renderer renderer(traits);
   TextScreen screen;
   std::string out;
@@ -134,9 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     out.clear();
     renderer.render(screen.contents(), out);
     terminal.show(out);
-    terminal.expectShows(screen, traits.glyphs);
+    terminal.expectShows(screen, traits);
   };
-  for (std::size_t i = 1; i + 3 <= size; i += 3) {
+  for (std::size_t i = 2; i + 3 <= size; i += 3) {
     const std::uint8_t a = data[i + 1];
     const std::uint8_t b = data[i + 2];
     switch (data[i] % 12) {
@@ -179,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 11:
         // New abilities (a move to another terminal): everything repainted.
         // The emulator keeps its size; only the rendering changes.
-        traits = traitsFrom(static_cast<std::uint8_t>((a & 0x1F) | (data[0] & 0x60)));
+        traits = traitsFrom(static_cast<std::uint8_t>((a & 0x9F) | (data[0] & 0x60)), data[1]);
         renderer.setTraits(traits);
         break;
     }

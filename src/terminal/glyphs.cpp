@@ -59,12 +59,36 @@ constexpr std::string_view kAscii =
 
 static_assert(kAscii.size() == 256, "one stand-in per code");
 
+// The line-drawing set's character for each line, corner and tee of code
+// page 437 (codes 179-218), by the arms it has: q across, x down, l k m j the
+// corners (top left, top right, bottom left, bottom right), t u w v the tees
+// (to the right, left, down, up), n the cross. Double and mixed lines get the
+// single line of the same shape.
+constexpr int kFirstLine = 179;
+constexpr int kLastLine = 218;
+constexpr std::string_view kLineLetters = "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+static_assert(kLineLetters.size() == kLastLine - kFirstLine + 1, "one letter per line glyph");
+
+constexpr std::uint8_t kFullBlock = 219;
+constexpr std::string_view kLineDrawingBlock = "0";
+
 }  // namespace
 
-std::string_view glyphBytes(std::uint8_t code, GlyphSet set) {
-  if (set == GlyphSet::kAscii) return kAscii.substr(code, 1);
-  const Encoded& e = kUtf8[code];
-  return {e.bytes.data(), e.size};
+Glyph glyphOf(std::uint8_t code, GlyphSet set) {
+  if (set == GlyphSet::kUtf8) {
+    // Outside ASCII, UTF-8 shows the same whichever set is selected; ASCII
+    // letters need the ASCII set, in case the terminal was left in the other.
+    const Encoded& e = kUtf8[code];
+    const bool ascii = e.size == 1 && e.bytes[0] != ' ';
+    return {{e.bytes.data(), e.size}, ascii ? Charset::kAscii : Charset::kEither};
+  }
+  if (code >= kFirstLine && code <= kLastLine)
+    return {kLineLetters.substr(code - kFirstLine, 1), Charset::kLineDrawing};
+  if (code == kFullBlock && set == GlyphSet::kLineDrawingAndBlock)
+    return {kLineDrawingBlock, Charset::kLineDrawing};
+  const std::string_view standIn = kAscii.substr(code, 1);
+  // A blank is the same in both sets.
+  return {standIn, standIn == " " ? Charset::kEither : Charset::kAscii};
 }
 
 }  // namespace tolvari::terminal

@@ -67,7 +67,7 @@ void Presenter::checkSize() {
   if (tooSmall_) {
     char notice[160];
     std::snprintf(notice, sizeof notice,
-                  "\x1b[0m\x1b[H\x1b[2J%s needs a terminal of at least %d x %d; this one is %d x %d.",
+                  "\x1b[0m\x1b(B\x1b[H\x1b[2J%s needs a terminal of at least %d x %d; this one is %d x %d.",
                   programName_, kScreenColumns, kScreenRows, size.ws_col, size.ws_row);
     writeToTerminal(notice);
   }

@@ -18,24 +18,18 @@
 
 namespace tolvari::terminal {
 
-namespace {
-
-const char* environmentOr(const char* name, const char* fallback) {
-  const char* value = std::getenv(name);
-  return value != nullptr ? value : fallback;
-}
-
-}  // namespace
-
 int runOnTerminal(const char* programName, ScreenRole wanted,
                   const std::function<int(Console&, ChildPrograms&)>& body) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
     return 1;
   }
-  const bool utf8 =
-      localeIsUtf8(environmentOr("LC_ALL", ""), environmentOr("LC_CTYPE", ""), environmentOr("LANG", ""));
-  const TerminalTraits traits = traitsFor(environmentOr("TERM", ""), environmentOr("COLORTERM", ""), utf8);
+  // A terminal that cannot address the cursor gets nothing written to it.
+  if (const char* problem = terminalTypeProblem(std::getenv("TERM"))) {
+    std::fprintf(stderr, "%s: %s\n", programName, problem);
+    return 1;
+  }
+  const TerminalTraits traits = traitsFor(environmentOfTerminal());
 
   int status = 0;
   int endingSignal = 0;
@@ -52,8 +46,12 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
     ChildPrograms children(presenter, session, jobs, shared.get());
     Console console(*screen, keyboard);
     status = body(console, children);
-    // A guest leaves the terminal showing its model, for its parent to go on.
-    if (role == ScreenRole::kGuest) presenter.present();
+    // The terminal shows the screens' last picture before it is left: a
+    // cleared screen keeps its cursor at the top left; any other picture (a
+    // program on its own) is left with the cursor below it; a guest leaves it
+    // for its parent to go on.
+    presenter.present();
+    if (isCleared(screen->contents())) session.leaveCursorInPlace();
   } catch (const ProgramInterrupted& interruption) {
     // The session has put the terminal back by now.
     endingSignal = interruption.signal;

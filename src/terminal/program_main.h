@@ -11,8 +11,10 @@ class ChildPrograms;
 
 // Runs a program's screens on the terminal, as the owner of its screen or as
 // a guest on its parent's; a guest started without a parent offering a
-// screen (from a shell) owns its screen instead. Refuses to run unless standard
-// input and output are both a terminal; sets the terminal up, and puts it
+// screen (from a shell) owns its screen instead. Refuses to run (a line on
+// standard error, status 1, nothing written to the terminal) unless standard
+// input and output are both a terminal and TERM names a type that can move
+// the cursor; sets the terminal up, and puts it
 // back on every way out: a normal end, a signal (the program then ends by
 // that signal, as Ctrl-C ends any program) or the terminal going away.
 // body gets the console and the starter of child programs; its result is

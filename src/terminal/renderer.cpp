@@ -8,15 +8,6 @@ namespace tolvari::terminal {
 
 namespace {
 
-// ANSI colour numbers of the PC colours 0-7 (PC blue is ANSI 4, PC red ANSI 1).
-constexpr std::array<int, 8> kAnsiOfPc = {0, 4, 2, 6, 1, 5, 3, 7};
-
-// The standard VGA palette.
-constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
-
 // A short control sequence, built without allocating: the candidates for one
 // cursor move.
 class Sequence {
@@ -58,26 +49,31 @@ int digitCount(int n) { return n < 10 ? 1 : n < 100 ? 2 : 3; }
 // Bytes of "ESC [ n final" as appendSequence writes it.
 int sequenceCost(int n) { return 3 + (n == 1 ? 0 : digitCount(n)); }
 
-void appendTrueColor(std::string& out, int selector, int pc) {
-  const std::uint32_t rgb = kVgaPalette[static_cast<std::size_t>(pc)];
-  appendNumber(out, selector);
-  out += ";2;";
-  appendNumber(out, static_cast<int>(rgb >> 16));
-  out += ';';
-  appendNumber(out, static_cast<int>((rgb >> 8) & 0xFF));
-  out += ';';
-  appendNumber(out, static_cast<int>(rgb & 0xFF));
+// The SGR parameters of one PC colour as the foreground (selector 38) or the
+// background (48).
+void appendColor(std::string& out, int selector, int pc, ColorMode mode) {
+  const PcColor& color = kPcColors[static_cast<std::size_t>(pc)];
+  if (mode == ColorMode::kTrueColor) {
+    appendNumber(out, selector);
+    out += ";2;";
+    appendNumber(out, static_cast<int>(color.vga >> 16));
+    out += ';';
+    appendNumber(out, static_cast<int>((color.vga >> 8) & 0xFF));
+    out += ';';
+    appendNumber(out, static_cast<int>(color.vga & 0xFF));
+  } else if (mode == ColorMode::kPalette256) {
+    appendNumber(out, selector);
+    out += ";5;";
+    appendNumber(out, color.palette256);
+  } else {
+    // 30-37 and 40-47, the bright ones 90-97 and 100-107.
+    const int base = selector == 38 ? (color.ansi < 8 ? 30 : 90) : (color.ansi < 8 ? 40 : 100);
+    appendNumber(out, base + (color.ansi & 7));
+  }
 }
 
-void appendForeground(std::string& out, int pc, ColorMode mode) {
-  if (mode == ColorMode::kTrueColor) return appendTrueColor(out, 38, pc);
-  appendNumber(out, (pc < 8 ? 30 : 90) + kAnsiOfPc[static_cast<std::size_t>(pc & 7)]);
-}
-
-void appendBackground(std::string& out, int pc, ColorMode mode) {
-  if (mode == ColorMode::kTrueColor) return appendTrueColor(out, 48, pc);
-  appendNumber(out, (pc < 8 ? 40 : 100) + kAnsiOfPc[static_cast<std::size_t>(pc & 7)]);
-}
+void appendForeground(std::string& out, int pc, ColorMode mode) { appendColor(out, 38, pc, mode); }
+void appendBackground(std::string& out, int pc, ColorMode mode) { appendColor(out, 48, pc, mode); }
 
 }  // namespace
 
@@ -87,6 +83,15 @@ std::string colorParameters(Attribute attribute, ColorMode mode) {
   out += ';';
   appendBackground(out, backgroundOf(attribute), mode);
   return out;
+}
+
+bool isCleared(const ScreenCells& screen) {
+  for (const auto& row : screen.cells) {
+    for (const Cell& cell : row) {
+      if (cell.code != ' ' || cell.attribute != kDefaultAttribute) return false;
+    }
+  }
+  return true;
 }
 
 Renderer::Renderer(const TerminalTraits& traits) : traits_(traits) {}
@@ -105,6 +110,13 @@ void Renderer::assumeShown(const ScreenCells& screen) {
   valid_ = true;
   cursorRow_ = -1;
   pen_ = -1;
+  selected_ = Charset::kEither;
+}
+
+void Renderer::select(Charset charset, std::string& out) {
+  if (charset == Charset::kEither || charset == selected_) return;
+  out += charset == Charset::kLineDrawing ? "\x1b(0" : "\x1b(B";
+  selected_ = charset;
 }
 
 void Renderer::setPen(Attribute attribute, std::string& out) {
@@ -132,6 +144,8 @@ void Renderer::clearAll(std::string& out) {
   pen_ = -1;
   setPen(kDefaultAttribute, out);
   out += "\x1b[H\x1b[2J";
+  // Whatever drew before may have left either character set selected.
+  selected_ = Charset::kEither;
   const ShownCell cleared{' ', traits_.backgroundErase ? std::uint16_t{kDefaultAttribute} : kUnknown};
   for (auto& row : shown_) row.fill(cleared);
   cursorRow_ = 0;
@@ -218,11 +232,13 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
       int bridge = 0;
       bool plain = true;
       for (int c = cursorColumn_; c < column && plain; ++c) {
-        plain = want[c].attribute == pen_;
-        bridge += static_cast<int>(glyphBytes(want[c].code, traits_.glyphs).size());
+        const Glyph glyph = glyphOf(want[c].code, traits_.glyphs);
+        plain =
+            want[c].attribute == pen_ && (glyph.charset == Charset::kEither || glyph.charset == selected_);
+        bridge += static_cast<int>(glyph.bytes.size());
       }
       if (plain && bridge <= sequenceCost(column - cursorColumn_)) {
-        for (int c = cursorColumn_; c < column; ++c) out += glyphBytes(want[c].code, traits_.glyphs);
+        for (int c = cursorColumn_; c < column; ++c) out += glyphOf(want[c].code, traits_.glyphs).bytes;
         cursorColumn_ = column;
       }
     }
@@ -236,8 +252,8 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
       if (differs(screen, row, c)) last = c;
     }
     const int runLength = last - column + 1;
-    const std::string_view glyph = glyphBytes(want[column].code, traits_.glyphs);
-    const int plainCost = runLength * static_cast<int>(glyph.size());
+    const Glyph glyph = glyphOf(want[column].code, traits_.glyphs);
+    const int plainCost = runLength * static_cast<int>(glyph.bytes.size());
     const bool blank = want[column].code == ' ';
     bool reachesEnd = true;
     for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c) reachesEnd = want[c] == want[column];
@@ -251,16 +267,19 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
                plainCost > sequenceCost(runLength) + sequenceCost(runLength)) {
       appendSequence(out, runLength, 'X');
       // The cursor stays; the next move starts from here.
-    } else if (traits_.repeat && runLength > 1 &&
-               plainCost > static_cast<int>(glyph.size()) + sequenceCost(runLength - 1)) {
-      out += glyph;
+    } else if (traits_.repeat && isAsciiCharacter(glyph) && runLength > 1 &&
+               plainCost > 1 + sequenceCost(runLength - 1)) {
+      // Only after an ASCII character: tmux repeats nothing else.
+      select(glyph.charset, out);
+      out += glyph.bytes;
       appendSequence(out, runLength - 1, 'b');
       // Some terminals (libvterm) take a repeat that ends next to the last
       // column as if it had written the last column: a pending wrap. Only
       // absolute moves are safe from there.
       cursorColumn_ = last + 1 >= kScreenColumns - 1 ? kScreenColumns : last + 1;
     } else {
-      for (int c = column; c <= last; ++c) out += glyph;
+      select(glyph.charset, out);
+      for (int c = column; c <= last; ++c) out += glyph.bytes;
       cursorColumn_ = last + 1;
     }
     for (int c = column; c <= last; ++c) shown_[row][c] = {want[c].code, want[c].attribute};

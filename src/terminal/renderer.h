@@ -39,6 +39,8 @@ class Renderer {
   void renderRow(const ScreenCells& screen, int row, std::string& out);
   void moveTo(int row, int column, std::string& out);
   void setPen(Attribute attribute, std::string& out);
+  // Makes the terminal's selected character set the one a glyph needs.
+  void select(Charset charset, std::string& out);
   bool differs(const ScreenCells& screen, int row, int column) const;
 
   TerminalTraits traits_;
@@ -49,8 +51,13 @@ class Renderer {
   // safe from there. A row of -1 means unknown.
   int cursorRow_ = -1;
   int cursorColumn_ = 0;
-  int pen_ = -1;  // the terminal's current colours; -1 when unknown
+  int pen_ = -1;                         // the terminal's current colours; -1 when unknown
+  Charset selected_ = Charset::kEither;  // the terminal's character set; kEither when unknown
 };
+
+// Whether the screen shows nothing: every cell a blank in light grey on
+// black, as clearing leaves it.
+bool isCleared(const ScreenCells& screen);
 
 // The SGR parameters that select a PC attribute's colours, e.g. "93;47".
 std::string colorParameters(Attribute attribute, ColorMode mode);

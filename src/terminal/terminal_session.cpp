@@ -16,8 +16,12 @@ namespace tolvari::terminal {
 namespace {
 
 constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
-constexpr std::string_view kOwnerLeaves = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kGuestLeaves = "\x1b[?25h";
+// The cursor to the last row (a row past the bottom stops there), colours
+// and character set reset, the cursor shown, the normal screen.
+constexpr std::string_view kOwnerLeaves = "\x1b[999H\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+// The same from a cleared screen, whose cursor stays at the top left.
+constexpr std::string_view kOwnerLeavesCleared = "\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kGuestLeaves = "\x1b(B\x1b[?25h";
 
 // How long the way out waits for a terminal that has stopped taking output.
 constexpr int kPatienceMilliseconds = 500;
@@ -97,7 +101,9 @@ void TerminalSession::resume() {
 }
 
 void TerminalSession::restore() {
-  writeQuietly(role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves);
+  writeQuietly(role_ == ScreenRole::kGuest ? kGuestLeaves
+               : cursorInPlace_            ? kOwnerLeavesCleared
+                                           : kOwnerLeaves);
   // Keys typed for this program do not spill into the shell.
   if (haveSettings_) tcsetattr(STDIN_FILENO, role_ == ScreenRole::kOwner ? TCSAFLUSH : TCSADRAIN, &saved_);
 }

@@ -9,9 +9,12 @@ namespace tolvari::terminal {
 // Owns the terminal's state for as long as a program runs: raw input (keys
 // one at a time, no echo, Ctrl-C, Ctrl-Z and Ctrl-\ still signals), and,
 // for the owner of the screen, the alternate screen. The destructor puts
-// everything back: the settings found, the cursor visible, and for the owner
-// the colours reset and the normal screen; a crash does the same. A guest
-// leaves the screen as it is, to its parent.
+// everything back: the settings found, the character set reset, the cursor
+// visible, and for the owner the colours reset and the normal screen; a
+// crash does the same. A guest leaves the screen as it is, to its parent. On
+// a terminal without an alternate screen the picture stays, so the owner's
+// way out first takes the cursor to the last row, as curses programs do: the
+// shell's prompt comes below the picture, not inside it.
 class TerminalSession {
  public:
   explicit TerminalSession(ScreenRole role);
@@ -26,11 +29,15 @@ class TerminalSession {
   void resume();
   // Puts the raw settings back (after a child program may have changed them).
   void applyRawMode();
+  // The program ends on a cleared screen, the screens' own way out: the
+  // cursor stays where the clearing put it.
+  void leaveCursorInPlace() { cursorInPlace_ = true; }
 
  private:
   void restore();
 
   ScreenRole role_;
+  bool cursorInPlace_ = false;
   bool haveSettings_ = false;
   struct termios saved_ {};
   struct termios raw_ {};

@@ -1,11 +1,17 @@
 #include "terminal/terminal_traits.h"
 
+#include <cstdlib>
+
 namespace tolvari::terminal {
 
 namespace {
 
 bool startsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
+}
+
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 bool isXterm(std::string_view term) {
@@ -32,17 +38,67 @@ bool localeIsUtf8(std::string_view lcAll, std::string_view lcCtype, std::string_
   return matched == kWanted.size();
 }
 
-TerminalTraits traitsFor(std::string_view term, std::string_view colorTerm, bool utf8Locale) {
+TerminalEnvironment environmentOfTerminal() {
+  auto variable = [](const char* name) -> std::string_view {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+  };
+  TerminalEnvironment environment;
+  environment.term = variable("TERM");
+  environment.colorTerm = variable("COLORTERM");
+  environment.screenSession = variable("STY");
+  environment.tmux = variable("TMUX");
+  environment.utf8Locale = localeIsUtf8(variable("LC_ALL"), variable("LC_CTYPE"), variable("LANG"));
+  return environment;
+}
+
+TerminalTraits traitsFor(const TerminalEnvironment& environment) {
+  const std::string_view term = environment.term;
+  // GNU screen names its sessions in STY; a screen TERM outside tmux (which
+  // once called its terminals screen too) is GNU screen's as well. It repeats
+  // nothing, has no 24-bit colour and erases in the terminal's own colours.
+  const bool gnuScreen =
+      !environment.screenSession.empty() || (startsWith(term, "screen") && environment.tmux.empty());
+  const bool tmux = !gnuScreen && (!environment.tmux.empty() || startsWith(term, "tmux"));
+  const bool xterm = !gnuScreen && isXterm(term);
+
   TerminalTraits traits;
-  traits.colors =
-      colorTerm == "truecolor" || colorTerm == "24bit" ? ColorMode::kTrueColor : ColorMode::kSixteen;
-  traits.glyphs = utf8Locale ? GlyphSet::kUtf8 : GlyphSet::kAscii;
-  const bool xterm = isXterm(term);
-  traits.repeat = xterm;
+  const bool trueColor = environment.colorTerm == "truecolor" || environment.colorTerm == "24bit";
+  if (trueColor && !gnuScreen) {
+    traits.colors = ColorMode::kTrueColor;
+  } else if (endsWith(term, "-256color") || endsWith(term, "-direct")) {
+    traits.colors = ColorMode::kPalette256;
+  } else {
+    traits.colors = ColorMode::kSixteen;
+  }
+  if (environment.utf8Locale) {
+    traits.glyphs = GlyphSet::kUtf8;
+  } else {
+    // tmux and the Linux console show the line-drawing set's "0" as a block.
+    traits.glyphs =
+        tmux || (term == "linux" && !gnuScreen) ? GlyphSet::kLineDrawingAndBlock : GlyphSet::kLineDrawing;
+  }
+  traits.repeat = xterm || tmux;
   traits.eraseCharacters =
-      xterm || term == "linux" || startsWith(term, "rxvt-unicode") || startsWith(term, "tmux");
-  traits.backgroundErase = xterm || term == "linux" || startsWith(term, "rxvt") || startsWith(term, "tmux");
+      xterm || tmux || (!gnuScreen && (term == "linux" || startsWith(term, "rxvt-unicode")));
+  traits.backgroundErase = xterm || tmux || (!gnuScreen && (term == "linux" || startsWith(term, "rxvt")));
   return traits;
+}
+
+const char* terminalTypeProblem(const char* term) {
+  if (term == nullptr) {
+    return "TERM is not set, so the type of this terminal is unknown; set TERM to the terminal's type (for "
+           "example TERM=xterm-256color) and start again";
+  }
+  if (*term == '\0') {
+    return "TERM is empty, so the type of this terminal is unknown; set TERM to the terminal's type (for "
+           "example TERM=xterm-256color) and start again";
+  }
+  if (std::string_view(term) == "dumb") {
+    return "TERM is dumb, a terminal that cannot move the cursor; start again in one that can, with TERM set "
+           "to its type (for example TERM=xterm-256color)";
+  }
+  return nullptr;
 }
 
 }  // namespace tolvari::terminal

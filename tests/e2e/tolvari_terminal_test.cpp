@@ -71,7 +71,7 @@ TEST_F(TolvariTerminal, ArrowAndFunctionKeysDoNotReachTheLine) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
-TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
+TEST(TolvariTerminalKinds, TrueColourAndALocaleWithoutUtf8ShowTheSameScreen) {
   HeadlessTolvari app;
   app.run();  // the title screen
   PtyTerminal::Options truecolor = programOptions(kTolvari);
@@ -88,9 +88,10 @@ TEST(TolvariTerminalKinds, TrueColourAndPlainAsciiShowTheSameScreen) {
   ASSERT_TRUE(ascii.waitForText(15, 32, "Any key to begin"));
   ascii.send("x");
   ASSERT_TRUE(ascii.waitForText(15, 23, "Number of choice or (Q) to quit?"));
-  EXPECT_EQ(ascii.text(0, 0, 4), "+===");
-  EXPECT_EQ(ascii.text(5, 0, 2), "+=");
-  EXPECT_EQ(ascii.text(1, 78, 79), "|");
+  // The frame's double lines drawn as single ones from the line-drawing set.
+  EXPECT_EQ(ascii.text(0, 0, 4), "┌───");
+  EXPECT_EQ(ascii.text(5, 0, 2), "├─");
+  EXPECT_EQ(ascii.text(1, 78, 79), "│");
   for (const char c : ascii.output()) ASSERT_LT(static_cast<unsigned char>(c), 0x80);
 }
 

@@ -15,32 +15,22 @@
 #include <stdexcept>
 
 #include "console/cp437.h"
+#include "support/terminal_models.h"
 
 namespace tolvari::testing {
 
 namespace {
 
-// PC colour of each ANSI colour index (the mapping is its own inverse).
-constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-
-// The standard VGA palette, for terminals given 24-bit colours.
-constexpr std::array<std::uint32_t, 16> kVgaPalette = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
-
+// The PC colour a terminal colour shows: the ANSI colours (0-15), the
+// 256-colour palette's entries and the VGA values the programs give them.
 int pcColor(const VTermColor& color, int whenDefault) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
   if (VTERM_COLOR_IS_RGB(&color)) {
-    const std::uint32_t rgb =
-        (std::uint32_t{color.rgb.red} << 16) | (std::uint32_t{color.rgb.green} << 8) | color.rgb.blue;
-    for (int pc = 0; pc < 16; ++pc) {
-      if (kVgaPalette[static_cast<std::size_t>(pc)] == rgb) return pc;
-    }
-    return -1;
+    return pcColorOfRgb((std::uint32_t{color.rgb.red} << 16) | (std::uint32_t{color.rgb.green} << 8) |
+                        color.rgb.blue);
   }
   const int index = color.indexed.idx;
-  if (index >= 16) return -1;
-  return kPcOfAnsi[static_cast<std::size_t>(index & 7)] + (index & 8);
+  return pcColorOfIndex(index, index < 16 ? terminal::ColorMode::kSixteen : terminal::ColorMode::kPalette256);
 }
 
 void appendUtf8(std::string& out, std::uint32_t c) {

@@ -10,35 +10,43 @@
 
 #include "console/cp437.h"
 #include "support/screen_text.h"
+#include "support/terminal_models.h"
 
 namespace tolvari::terminal {
 namespace {
 
-constexpr std::array<int, 8> kPcOfAnsi = {0, 4, 2, 6, 1, 5, 3, 7};
-constexpr std::array<std::uint32_t, 16> kVga = {0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
-                                                0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
-                                                0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+using testing::RepeatModel;
 
-int pcColor(const VTermColor& c) {
-  if (VTERM_COLOR_IS_INDEXED(&c))
-    return c.indexed.idx < 16 ? kPcOfAnsi[c.indexed.idx & 7] + (c.indexed.idx & 8) : -1;
-  const std::uint32_t rgb = (std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue;
-  for (int i = 0; i < 16; ++i) {
-    if (kVga[static_cast<std::size_t>(i)] == rgb) return i;
-  }
-  return -1;
+int pcColor(const VTermColor& c, ColorMode mode) {
+  if (VTERM_COLOR_IS_INDEXED(&c)) return testing::pcColorOfIndex(c.indexed.idx, mode);
+  if (mode != ColorMode::kTrueColor) return -1;
+  return testing::pcColorOfRgb((std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) |
+                               c.rgb.blue);
+}
+
+// The glyph the emulator should show for a code: libvterm's line-drawing set
+// has no block, so a block given as that set's "0" shows as "0".
+char32_t expectedGlyph(std::uint8_t code, GlyphSet set) {
+  if (set == GlyphSet::kUtf8) return code == 0 ? U' ' : kCp437Glyphs[code];
+  const Glyph glyph = glyphOf(code, set);
+  return glyph.charset == Charset::kLineDrawing ? testing::decLineDrawingGlyph(glyph.bytes[0])
+                                                : static_cast<char32_t>(glyph.bytes[0]);
 }
 
 // An emulated terminal fed with the renderer's bytes.
 class Emulator {
  public:
-  Emulator(int rows, int columns) : vt_(vterm_new(rows, columns)) {
+  Emulator(int rows, int columns, const TerminalTraits& traits, RepeatModel repeats)
+      : vt_(vterm_new(rows, columns)), traits_(traits), repeats_(repeats) {
     vterm_set_utf8(vt_, 1);
     screen_ = vterm_obtain_screen(vt_);
     vterm_screen_reset(screen_, 1);
   }
   ~Emulator() { vterm_free(vt_); }
-  void feed(const std::string& bytes) { vterm_input_write(vt_, bytes.data(), bytes.size()); }
+  void feed(const std::string& bytes) {
+    const std::string shown = testing::applyRepeatModel(bytes, repeats_);
+    vterm_input_write(vt_, shown.data(), shown.size());
+  }
 
   std::string differencesFrom(const ScreenCells& model) const {
     std::string report;
@@ -46,17 +54,17 @@ class Emulator {
       for (int c = 0; c < kScreenColumns; ++c) {
         VTermScreenCell cell{};
         vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
-        const int code = cell.chars[0] == 0 ? ' ' : cp437CodeOfGlyph(cell.chars[0]);
+        const char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
         const Cell& want = model.cells[r][c];
-        const int wantCode = want.code == 0 ? ' ' : want.code;
-        const int fg = pcColor(cell.fg);
-        const int bg = pcColor(cell.bg);
-        if (code == wantCode && fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute))
+        const char32_t wantGlyph = expectedGlyph(want.code, traits_.glyphs);
+        const int fg = pcColor(cell.fg, traits_.colors);
+        const int bg = pcColor(cell.bg, traits_.colors);
+        if (glyph == wantGlyph && fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute))
           continue;
-        report += "row " + std::to_string(r) + " col " + std::to_string(c) + ": code " +
-                  std::to_string(code) + " fg " + std::to_string(fg) + " bg " + std::to_string(bg) +
-                  ", want code " + std::to_string(wantCode) + " attr " + std::to_string(want.attribute) +
-                  "\n";
+        report += "row " + std::to_string(r) + " col " + std::to_string(c) + ": U+" +
+                  std::to_string(static_cast<unsigned>(glyph)) + " fg " + std::to_string(fg) + " bg " +
+                  std::to_string(bg) + ", want code " + std::to_string(want.code) + " attr " +
+                  std::to_string(want.attribute) + "\n";
         if (report.size() > 2000) return report;
       }
     }
@@ -71,6 +79,8 @@ class Emulator {
  private:
   VTerm* vt_;
   VTermScreen* screen_;
+  TerminalTraits traits_;
+  RepeatModel repeats_;
 };
 
 // Random changes of the kinds the screens make: texts, runs of one character
@@ -106,9 +116,11 @@ void changeAtRandom(TextScreen& screen, std::mt19937& random) {
 struct RendererCase {
   const char* name;
   TerminalTraits traits;
+  RepeatModel repeats = RepeatModel::kAnything;
 };
 
-TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors, int columns) {
+TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors, int columns,
+                      GlyphSet glyphs = GlyphSet::kUtf8) {
   TerminalTraits t;
   t.repeat = repeat;
   t.eraseCharacters = erase;
@@ -116,6 +128,7 @@ TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors
   t.colors = colors;
   t.columns = columns;
   t.rows = 25;
+  t.glyphs = glyphs;
   return t;
 }
 
@@ -125,10 +138,19 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
       {"plain vt", traits(false, false, false, ColorMode::kSixteen, 80)},
       {"erase only", traits(false, true, true, ColorMode::kSixteen, 80)},
       {"truecolor, wide", traits(true, true, true, ColorMode::kTrueColor, 100)},
+      // Terminals that repeat only ASCII (tmux) or nothing (GNU screen): a
+      // repeat of anything else would leave cells unwritten.
+      {"tmux", traits(true, true, true, ColorMode::kPalette256, 80), RepeatModel::kAsciiOnly},
+      {"GNU screen", traits(false, false, false, ColorMode::kSixteen, 80), RepeatModel::kNothing},
+      {"tmux, line drawing",
+       traits(true, true, true, ColorMode::kPalette256, 80, GlyphSet::kLineDrawingAndBlock),
+       RepeatModel::kAsciiOnly},
+      {"GNU screen, line drawing",
+       traits(false, false, false, ColorMode::kSixteen, 80, GlyphSet::kLineDrawing), RepeatModel::kNothing},
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);
-    Emulator terminal(25, c.traits.columns);
+    Emulator terminal(25, c.traits.columns, c.traits, c.repeats);
     Renderer renderer(c.traits);
     TextScreen screen;
     for (int step = 0; step < 400; ++step) {
@@ -157,8 +179,9 @@ TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   screen.writeString("x");
   out.clear();
   renderer.render(screen.contents(), out);
-  // Move, colour, glyph; the cursor is then already where the model has it.
-  EXPECT_EQ(out, "\x1b[11;41H\x1b[93;47mx");
+  // Move, colour, the ASCII set (the terminal could have had the other) and
+  // the glyph; the cursor is then already where the model has it.
+  EXPECT_EQ(out, "\x1b[11;41H\x1b[93;47m\x1b(Bx");
 
   screen.moveCursor(10, 42);
   screen.writeString("y");  // the gap has another colour: stepped over
@@ -176,30 +199,44 @@ TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   EXPECT_EQ(out, "\b\b\bAbC");
 }
 
-TEST(Renderer, RepeatsRunsAndErasesBlanksWhereTheTerminalCan) {
+TEST(Renderer, RepeatsOnlyAsciiCharactersAndOnlyWhereTheTerminalCan) {
   TextScreen screen;
   screen.setColor(kMagenta, kLightGrey);
-  screen.writeString(std::string(79, static_cast<char>(205)));  // a frame line of "="
+  screen.writeString(std::string(79, static_cast<char>(205)));  // a frame line of "═"
+  screen.moveCursor(1, 0);
+  screen.writeString(std::string(79, '*'));
+  std::string frameLine;
+  for (int i = 0; i < 79; ++i) frameLine += "\xe2\x95\x90";
+
   Renderer repeating(traits(true, true, true, ColorMode::kSixteen, 80));
   std::string out;
   repeating.render(screen.contents(), out);
-  EXPECT_NE(out.find("\xe2\x95\x90\x1b[78b"), std::string::npos) << out;
-  EXPECT_LT(out.size(), 60u);
+  EXPECT_NE(out.find(frameLine), std::string::npos) << out;  // no repeat after "═"
+  EXPECT_NE(out.find("*\x1b[78b"), std::string::npos) << out;
+
+  // In the line-drawing set "═" is the ASCII "q": repeated.
+  Renderer lineDrawing(traits(true, true, true, ColorMode::kSixteen, 80, GlyphSet::kLineDrawing));
+  out.clear();
+  lineDrawing.render(screen.contents(), out);
+  EXPECT_NE(out.find("\x1b(0q\x1b[78b"), std::string::npos) << out;
+  EXPECT_NE(out.find("\x1b(B*\x1b[78b"), std::string::npos) << out;
 
   Renderer plain(traits(false, false, false, ColorMode::kSixteen, 80));
   out.clear();
   plain.render(screen.contents(), out);
-  EXPECT_EQ(out.find("\x1b[78b"), std::string::npos);
-  EXPECT_GT(out.size(), 79u * 3);
+  EXPECT_EQ(out.find('b'), std::string::npos) << out;
+  EXPECT_NE(out.find(std::string(79, '*')), std::string::npos);
 }
 
-TEST(Renderer, TrueColourUsesTheVgaPaletteAndSixteenColoursTheAnsiOrder) {
+TEST(Renderer, ColoursInEachMode) {
   EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kSixteen), "93;47");
   EXPECT_EQ(colorParameters(makeAttribute(kBlue, kRed), ColorMode::kSixteen), "34;41");
   EXPECT_EQ(colorParameters(makeAttribute(kBrown, kCyan), ColorMode::kSixteen), "33;46");
   EXPECT_EQ(colorParameters(makeAttribute(kLightRed, kBlue), ColorMode::kSixteen), "91;44");
   EXPECT_EQ(colorParameters(makeAttribute(kYellow, kMagenta), ColorMode::kTrueColor),
             "38;2;255;255;85;48;2;170;0;170");
+  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kPalette256), "38;5;227;48;5;248");
+  EXPECT_EQ(colorParameters(makeAttribute(kWhite, kBlack), ColorMode::kPalette256), "38;5;231;48;5;16");
 }
 
 TEST(Renderer, AssumedContentsAreNotPaintedAgain) {

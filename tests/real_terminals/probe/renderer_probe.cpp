@@ -1,0 +1,38 @@
+// Draws random screens on its terminal through the renderer, as the programs
+// would for that terminal (its traits from the environment), one screen for
+// each key it reads: the real-terminal tests read every one back.
+//
+//   renderer_probe SEED STEPS
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+
+#include "console/text_screen.h"
+#include "random_screens.h"
+#include "terminal/interruption.h"
+#include "terminal/presenter.h"
+#include "terminal/terminal_session.h"
+#include "terminal/terminal_traits.h"
+
+int main(int argc, char** argv) {
+  using namespace tolvari;
+  if (argc != 3) return 2;
+  std::mt19937 random(static_cast<std::mt19937::result_type>(std::atoi(argv[1])));
+  const int steps = std::atoi(argv[2]);
+  try {
+    terminal::TerminalSession session(terminal::ScreenRole::kOwner);
+    TextScreen screen;
+    terminal::Presenter presenter(screen, terminal::traitsFor(terminal::environmentOfTerminal()),
+                                  "renderer_probe", terminal::ScreenRole::kOwner);
+    for (int step = 0; step < steps; ++step) {
+      if (step > 0) testing::changeAtRandom(screen, random);
+      presenter.present();
+      char key = 0;
+      if (read(STDIN_FILENO, &key, 1) != 1) return 1;
+    }
+  } catch (const terminal::ProgramInterrupted&) {
+    return 1;
+  }
+  return 0;
+}

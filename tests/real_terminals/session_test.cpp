@@ -1,0 +1,109 @@
+// One session through every screen of tolvari in real terminals: tmux under
+// the TERM values its users give it, and GNU screen (altscreen off, as it
+// ships) under its own. Every step must leave the terminal showing the model
+// cell for cell, in the colours and glyphs that terminal is to get; the keys
+// are tmux's own encoding of them.
+#include <gtest/gtest.h>
+
+#include "real_terminals/real_script.h"
+
+namespace tolvari {
+namespace {
+
+using terminal::ColorMode;
+using terminal::GlyphSet;
+using testing::kDown;
+using testing::kEnter;
+using testing::kEscape;
+using testing::kF1;
+using testing::kPageDown;
+using testing::kUp;
+using testing::RealScript;
+using testing::Rendition;
+using testing::TmuxTerminal;
+
+struct RealTerminalCase {
+  const char* name;
+  TmuxTerminal::Host host;
+  const char* term;
+  const char* colorTerm;  // "" for none
+  ColorMode colors;       // what the terminal must show
+};
+
+void PrintTo(const RealTerminalCase& c, std::ostream* out) { *out << c.name; }
+
+class SessionInARealTerminal : public ::testing::TestWithParam<RealTerminalCase> {};
+
+TEST_P(SessionInARealTerminal, EveryScreenIsTheModelCellForCell) {
+  const RealTerminalCase& c = GetParam();
+  std::vector<std::string> environment = {"LANG=C.UTF-8"};
+  if (*c.colorTerm != '\0') environment.push_back(std::string("COLORTERM=") + c.colorTerm);
+  RealScript script(testing::tolvariIn(c.host, c.term, environment), Rendition{GlyphSet::kUtf8, c.colors});
+
+  script.press("Escape", kEscape);  // any key leaves the title screen
+  script.line("99");                // not an option: the menu again
+  const struct {
+    const char* menu;
+    const char* choice;
+    const char* number;
+  } conversions[] = {{"1", "1", "1"},     {"2", "3", "2.5"},      {"3", "5", "-7"},  {"4", "2", "16"},
+                     {"5", "4", "3.333"}, {"6", "1", "8"},        {"7", "2", "0.5"}, {"8", "1", "12"},
+                     {"9", "3", "1000"},  {"13", "2", "37.77777"}};
+  for (const auto& conversion : conversions) {
+    script.line(conversion.menu).line(conversion.choice).line(conversion.number).line("M");
+  }
+
+  // The number-entry error box: other keys are ignored, M goes back.
+  script.line("1").line("1").line("abc");
+  script.type("x").press("F1", kF1).type("M");
+
+  // The thread viewer, scrolled down past its window and back.
+  script.line("10");
+  for (int i = 0; i < 8; ++i) script.press("Down", kDown);
+  script.press("Up", kUp).press("Up", kUp);
+  script.press("PageDown", kPageDown);  // reads as "Q": only a redraw
+  script.press("Enter", kEnter);
+
+  // The wire gauge viewer, with a gauge's diameters.
+  script.line("11");
+  for (int i = 0; i < 5; ++i) script.press("Down", kDown);
+  script.press("Space", Key{' ', false}).press("Up", kUp).press("Space", Key{' ', false});
+  script.press("Enter", kEnter);
+
+  // Roman numerals both ways, and the error box that any key closes.
+  script.line("14").line("1").line("mcmxciv").line("2").line("1994");
+  script.line("2").line("10001").press("F1", kF1);
+  script.line("m");
+
+  // The drill program over the main menu, and back.
+  script.line("12").line(".25").press("Escape", kEscape).line("0.15625").type("M");
+
+  if (script.failed()) return;
+  script.terminal().type("q", true);
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminals, SessionInARealTerminal,
+    ::testing::Values(RealTerminalCase{"tmux_tmux256color", TmuxTerminal::Host::kTmux, "tmux-256color", "",
+                                       ColorMode::kPalette256},
+                      RealTerminalCase{"tmux_screen256color", TmuxTerminal::Host::kTmux, "screen-256color",
+                                       "", ColorMode::kPalette256},
+                      RealTerminalCase{"tmux_xterm256color", TmuxTerminal::Host::kTmux, "xterm-256color", "",
+                                       ColorMode::kPalette256},
+                      RealTerminalCase{"tmux_xterm", TmuxTerminal::Host::kTmux, "xterm", "",
+                                       ColorMode::kSixteen},
+                      // 24-bit colour, the exact VGA values, with tmux's RGB feature on.
+                      RealTerminalCase{"tmux_truecolor", TmuxTerminal::Host::kTmux, "tmux-256color",
+                                       "truecolor", ColorMode::kTrueColor},
+                      // GNU screen has no 24-bit colour, whatever COLORTERM says.
+                      RealTerminalCase{"screen_screen", TmuxTerminal::Host::kGnuScreen, "screen", "truecolor",
+                                       ColorMode::kSixteen},
+                      RealTerminalCase{"screen_xterm256color", TmuxTerminal::Host::kGnuScreen,
+                                       "screen.xterm-256color", "truecolor", ColorMode::kPalette256}),
+    [](const ::testing::TestParamInfo<RealTerminalCase>& terminal) {
+      return std::string(terminal.param.name);
+    });
+
+}  // namespace
+}  // namespace tolvari

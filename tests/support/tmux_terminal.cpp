@@ -1,0 +1,489 @@
+#include "support/tmux_terminal.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+#include "console/cp437.h"
+#include "support/terminal_models.h"
+
+namespace tolvari::testing {
+
+namespace {
+
+using terminal::Charset;
+using terminal::ColorMode;
+using terminal::GlyphSet;
+
+// What tmux shows for a character of the line-drawing set: the lines as
+// everywhere, and its "0" as a solid block of its own.
+char32_t tmuxLineDrawingGlyph(char c) { return c == '0' ? U'\u25AE' : decLineDrawingGlyph(c); }
+
+void appendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// One SGR sequence's parameters applied to the current rendition.
+void applySgr(std::string_view parameters, ShownCell& pen) {
+  std::vector<int> values;
+  int value = 0;
+  bool any = false;
+  for (const char c : parameters) {
+    if (c >= '0' && c <= '9') {
+      value = value * 10 + (c - '0');
+      any = true;
+    } else {
+      values.push_back(any ? value : 0);
+      value = 0;
+      any = false;
+    }
+  }
+  values.push_back(any ? value : 0);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const int v = values[i];
+    auto extended = [&](ShownColor& color) {
+      if (i + 2 < values.size() && values[i + 1] == 5) {
+        color = {ShownColor::Kind::kIndexed, static_cast<std::uint32_t>(values[i + 2])};
+        i += 2;
+      } else if (i + 4 < values.size() && values[i + 1] == 2) {
+        color = {ShownColor::Kind::kRgb,
+                 static_cast<std::uint32_t>(values[i + 2] << 16 | values[i + 3] << 8 | values[i + 4])};
+        i += 4;
+      }
+    };
+    if (v == 0) {
+      pen = ShownCell{};
+    } else if (v >= 30 && v <= 37) {
+      pen.foreground = {ShownColor::Kind::kIndexed, static_cast<std::uint32_t>(v - 30)};
+    } else if (v >= 90 && v <= 97) {
+      pen.foreground = {ShownColor::Kind::kIndexed, static_cast<std::uint32_t>(v - 90 + 8)};
+    } else if (v >= 40 && v <= 47) {
+      pen.background = {ShownColor::Kind::kIndexed, static_cast<std::uint32_t>(v - 40)};
+    } else if (v >= 100 && v <= 107) {
+      pen.background = {ShownColor::Kind::kIndexed, static_cast<std::uint32_t>(v - 100 + 8)};
+    } else if (v == 38) {
+      extended(pen.foreground);
+    } else if (v == 48) {
+      extended(pen.background);
+    } else if (v == 39) {
+      pen.foreground = {};
+    } else if (v == 49) {
+      pen.background = {};
+    } else if (v >= 22 && v <= 29) {
+      pen.otherAttributes = false;
+    } else {
+      pen.otherAttributes = true;
+    }
+  }
+}
+
+// The PC colour a shown colour stands for in the colour mode, or -1.
+int pcColorOf(const ShownColor& color, ColorMode mode, int whenDefault) {
+  switch (color.kind) {
+    case ShownColor::Kind::kDefault:
+      return whenDefault;
+    case ShownColor::Kind::kIndexed:
+      return mode == ColorMode::kTrueColor ? -1 : pcColorOfIndex(static_cast<int>(color.value), mode);
+    case ShownColor::Kind::kRgb:
+      return mode == ColorMode::kTrueColor ? pcColorOfRgb(color.value) : -1;
+  }
+  return -1;
+}
+
+std::string describe(const ShownColor& color) {
+  char text[32];
+  switch (color.kind) {
+    case ShownColor::Kind::kDefault:
+      return "default";
+    case ShownColor::Kind::kIndexed:
+      std::snprintf(text, sizeof text, "index %u", color.value);
+      return text;
+    case ShownColor::Kind::kRgb:
+      std::snprintf(text, sizeof text, "#%06x", color.value);
+      return text;
+  }
+  return "?";
+}
+
+std::string shellQuoted(const std::string& text) {
+  std::string out = "'";
+  for (const char c : text) {
+    if (c == '\'') {
+      out += "'\\''";
+    } else {
+      out += c;
+    }
+  }
+  return out + "'";
+}
+
+// Runs a command with the environment and returns what it printed; throws
+// when it fails.
+std::string run(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  std::vector<char*> argv;
+  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error("fork failed");
+  if (child == 0) {
+    const int null = open("/dev/null", O_RDONLY);
+    dup2(null, STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  close(out[1]);
+  std::string printed;
+  char bytes[65536];
+  for (;;) {
+    const ssize_t n = read(out[0], bytes, sizeof bytes);
+    if (n > 0) {
+      printed.append(bytes, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(out[0]);
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::string line;
+    for (const std::string& a : command) line += a + " ";
+    throw std::runtime_error("failed: " + line + "\n" + printed);
+  }
+  return printed;
+}
+
+std::string findProgram(const char* name) {
+  for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
+    const std::string path = std::string(folder) + "/" + name;
+    if (access(path.c_str(), X_OK) == 0) return path;
+  }
+  throw std::runtime_error(std::string(name) + " is not installed");
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+  std::ofstream file(path);
+  file << text;
+}
+
+}  // namespace
+
+std::string builtProgramFolder() { return TOLVARI_PROGRAM_FOLDER; }
+
+std::string ShownScreen::text(int row, int from, int to) const {
+  std::string out;
+  for (int c = from; c < to; ++c) appendUtf8(out, cells[row][c].glyph);
+  return out;
+}
+
+ShownScreen parseCapture(std::string_view capture) {
+  ShownScreen screen;
+  ShownCell pen;
+  bool lineDrawing = false;
+  int row = 0;
+  int column = 0;
+  for (std::size_t i = 0; i < capture.size() && row < kScreenRows;) {
+    const auto byte = static_cast<unsigned char>(capture[i]);
+    if (byte == '\n') {
+      ++row;
+      column = 0;
+      ++i;
+    } else if (byte == 0x1b && i + 1 < capture.size() && capture[i + 1] == '[') {
+      std::size_t end = i + 2;
+      while (end < capture.size() && (capture[end] < 0x40 || capture[end] > 0x7e)) ++end;
+      if (end < capture.size() && capture[end] == 'm') applySgr(capture.substr(i + 2, end - i - 2), pen);
+      i = end + 1;
+    } else if (byte == 0x0e || byte == 0x0f) {
+      lineDrawing = byte == 0x0e;
+      ++i;
+    } else {
+      std::size_t at = i;
+      char32_t glyph = detail::decodeUtf8(capture.data(), at);
+      if (lineDrawing && glyph < 0x80) glyph = tmuxLineDrawingGlyph(static_cast<char>(glyph));
+      i = at;
+      if (column < kScreenColumns) {
+        ShownCell& cell = screen.cells[row][column];
+        cell = pen;
+        cell.glyph = glyph;
+      }
+      ++column;
+    }
+  }
+  return screen;
+}
+
+char32_t expectedGlyph(std::uint8_t code, GlyphSet glyphs) {
+  if (glyphs == GlyphSet::kUtf8) return code == 0 ? U' ' : kCp437Glyphs[code];
+  const terminal::Glyph glyph = terminal::glyphOf(code, glyphs);
+  if (glyph.charset == Charset::kLineDrawing) return tmuxLineDrawingGlyph(glyph.bytes[0]);
+  return static_cast<char32_t>(static_cast<unsigned char>(glyph.bytes[0]));
+}
+
+std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, const Rendition& rendition) {
+  std::string report;
+  int listed = 0;
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const ShownCell& have = shown.cells[r][c];
+      const Cell& want = model.cell(r, c);
+      const char32_t glyph = expectedGlyph(want.code, rendition.glyphs);
+      const bool blank = glyph == U' ';
+      const int foreground = pcColorOf(have.foreground, rendition.colors, kLightGrey);
+      const int background = pcColorOf(have.background, rendition.colors, kBlack);
+      const bool same = have.glyph == glyph && background == backgroundOf(want.attribute) &&
+                        (blank || foreground == foregroundOf(want.attribute)) && !have.otherAttributes;
+      if (same) continue;
+      if (++listed > 12) return report + "...\n";
+      std::string shownGlyph;
+      appendUtf8(shownGlyph, have.glyph);
+      std::string wantedGlyph;
+      appendUtf8(wantedGlyph, glyph);
+      char line[200];
+      std::snprintf(line, sizeof line, "row %d col %d: shows \"%s\" in %s on %s%s, want \"%s\" in %d on %d\n",
+                    r, c, shownGlyph.c_str(), describe(have.foreground).c_str(),
+                    describe(have.background).c_str(), have.otherAttributes ? " with attributes" : "",
+                    wantedGlyph.c_str(), foregroundOf(want.attribute), backgroundOf(want.attribute));
+      report += line;
+    }
+  }
+  if (shown.cursorRow != model.cursorRow() || shown.cursorColumn != model.cursorColumn()) {
+    report += "cursor at " + std::to_string(shown.cursorRow) + "," + std::to_string(shown.cursorColumn) +
+              ", want " + std::to_string(model.cursorRow()) + "," + std::to_string(model.cursorColumn()) +
+              "\n";
+  }
+  return report;
+}
+
+TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
+  char pattern[] = "/tmp/tolvari-real-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) throw std::runtime_error("mkdtemp failed");
+  folder_ = pattern;
+  std::filesystem::create_directory(folder_ + "/screen");
+  std::filesystem::permissions(folder_ + "/screen", std::filesystem::perms::owner_all);
+  const std::vector<std::string> base = {"PATH=/usr/local/bin:/usr/bin:/bin", "HOME=" + folder_,
+                                         "TMUX_TMPDIR=" + folder_, "SCREENDIR=" + folder_ + "/screen"};
+  environment_ = base;
+  environment_.push_back("LANG=C.UTF-8");  // the glass, and tmux's client, speak UTF-8
+  std::vector<std::string> hostEnvironment = base;
+  for (const std::string& setting : options_.environment) hostEnvironment.push_back(setting);
+
+  // The program, as a shell would run it: the terminal's settings before
+  // and after, the status, then a prompt.
+  std::string command;
+  if (options_.termSetting == TermSetting::kUnset) command = "env -u TERM ";
+  if (options_.termSetting == TermSetting::kEmpty) command = "env TERM= ";
+  command += "sh -c 'echo $$ >pid; exec \"$@\" 2>&3 3>&-' sh";
+  for (const std::string& word : options_.command) command += " " + shellQuoted(word);
+  // The shell's own notice of a program ended by a signal ("Terminated")
+  // is left out; the program's standard error is the terminal.
+  std::string script = "trap : INT\n";
+  script += "cd " + shellQuoted(folder_) + "\n";
+  script += "echo $$ >shell\n";
+  script += "exec 3>&2 2>/dev/null\n";
+  script += "while [ ! -e go ]; do sleep 0.01; done\n";
+  script += "stty -g >settings-before\n";
+  script += command + "\n";
+  script += "echo $? >status.new\n";
+  script += "stty -g >settings-after\n";
+  script += "printf '$ '\n";
+  script += "mv status.new status\n";
+  script += "exec sleep 100000\n";
+  writeFile(folder_ + "/run", script);
+  const std::string runScript = findProgram("sh") + " " + folder_ + "/run";
+  const std::string tmuxProgram = findProgram("tmux");
+
+  writeFile(folder_ + "/glass.conf", "set -g default-terminal tmux-256color\nset -g status off\n");
+  std::string glassCommand;
+  if (options_.host == Host::kTmux) {
+    // The program's tmux: its panes get the TERM under test; its client, in
+    // the glass, draws in 24-bit colour where the program asks for it.
+    writeFile(folder_ + "/tmux.conf",
+              "set -g default-terminal " + shellQuoted(options_.term) +
+                  "\nset -g status off\nset -as terminal-features ',tmux-256color:RGB'\n");
+    run({tmuxProgram, "-S", folder_ + "/tmux", "-f", folder_ + "/tmux.conf", "new-session", "-d", "-s",
+         "program", "-x", "80", "-y", "25", runScript},
+        hostEnvironment);
+    run({tmuxProgram, "-S", folder_ + "/tmux", "pipe-pane", "-t", "program",
+         "cat >" + shellQuoted(folder_ + "/output")},
+        environment_);
+    glassCommand = "env -u TMUX " + tmuxProgram + " -S " + folder_ + "/tmux attach -t program";
+  } else {
+    writeFile(folder_ + "/screenrc", "altscreen off\nautodetach off\nstartup_message off\nterm " +
+                                         shellQuoted(options_.term) + "\n");
+    glassCommand = findProgram("screen") + " -S tolvari -c " + folder_ + "/screenrc " + runScript;
+    environment_ = hostEnvironment;  // the glass runs GNU screen, and so the program
+  }
+  run({tmuxProgram, "-S", folder_ + "/glass", "-f", folder_ + "/glass.conf", "new-session", "-d", "-s",
+       "glass", "-x", "80", "-y", "25", glassCommand},
+      environment_);
+  // Start once the glass shows the host, so nothing it draws is missed.
+  if (options_.host == Host::kTmux) {
+    for (int tries = 0; tries < 500; ++tries) {
+      if (tmux(folder_ + "/tmux", {"list-clients", "-F", "x"}).find('x') != std::string::npos) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  writeFile(folder_ + "/go", "");
+}
+
+TmuxTerminal::~TmuxTerminal() {
+  // The script first, so that it writes nothing more, and the program should
+  // it still run; then the servers.
+  if (const std::string shell = readFile("shell"); !shell.empty()) kill(std::atoi(shell.c_str()), SIGKILL);
+  const std::string pid = readFile("pid");
+  if (!pid.empty() && !std::filesystem::exists(folder_ + "/status")) kill(std::atoi(pid.c_str()), SIGKILL);
+  for (const char* socket : {"/glass", "/tmux"}) {
+    try {
+      if (std::filesystem::exists(folder_ + socket)) tmux(folder_ + socket, {"kill-server"});
+    } catch (const std::exception&) {
+      // already gone
+    }
+  }
+  if (options_.host == Host::kGnuScreen) {
+    try {
+      run({findProgram("screen"), "-S", "tolvari", "-X", "quit"}, environment_);
+    } catch (const std::exception&) {
+      // ended with its pane
+    }
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder_, ignored);
+}
+
+std::string TmuxTerminal::tmux(const std::string& socket, const std::vector<std::string>& arguments) const {
+  std::vector<std::string> command = {findProgram("tmux"), "-S", socket};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return run(command, environment_);
+}
+
+std::string TmuxTerminal::keyTarget() const {
+  return options_.host == Host::kTmux ? folder_ + "/tmux" : folder_ + "/glass";
+}
+
+void TmuxTerminal::sendKeys(const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments = {"send-keys", "-t",
+                                        options_.host == Host::kTmux ? "program" : "glass"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  tmux(keyTarget(), arguments);
+}
+
+void TmuxTerminal::type(std::string_view text, bool enter) {
+  const std::string target = options_.host == Host::kTmux ? "program" : "glass";
+  std::vector<std::string> arguments;
+  if (!text.empty()) arguments = {"send-keys", "-t", target, "-l", "--", std::string(text)};
+  if (enter) {
+    if (!arguments.empty()) arguments.push_back(";");
+    arguments.insert(arguments.end(), {"send-keys", "-t", target, "Enter"});
+  }
+  if (!arguments.empty()) tmux(keyTarget(), arguments);
+}
+
+void TmuxTerminal::resize(int rows, int columns) {
+  tmux(folder_ + "/glass",
+       {"resize-window", "-t", "glass", "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+ShownScreen TmuxTerminal::screen() const {
+  const std::string printed =
+      tmux(folder_ + "/glass", {"capture-pane", "-p", "-e", "-N", "-t", "glass", ";", "display-message", "-p",
+                                "-t", "glass", "#{cursor_x} #{cursor_y}"});
+  const std::size_t last = printed.rfind('\n', printed.size() >= 2 ? printed.size() - 2 : 0);
+  ShownScreen shown = parseCapture(std::string_view(printed).substr(0, last + 1));
+  std::istringstream cursor(printed.substr(last + 1));
+  cursor >> shown.cursorColumn >> shown.cursorRow;
+  return shown;
+}
+
+bool TmuxTerminal::waitFor(const std::function<bool(const ShownScreen&)>& predicate, ShownScreen* last,
+                           std::chrono::milliseconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const ShownScreen shown = screen();
+    const bool holds = predicate(shown);
+    if (last != nullptr) *last = shown;
+    if (holds) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::string TmuxTerminal::waitForModel(const TextScreen& model, const Rendition& rendition) const {
+  ShownScreen last;
+  waitFor([&](const ShownScreen& shown) { return differencesFrom(shown, model, rendition).empty(); }, &last);
+  return differencesFrom(last, model, rendition);
+}
+
+std::optional<int> TmuxTerminal::waitForExit(std::chrono::milliseconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!std::filesystem::exists(folder_ + "/status")) {
+    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return std::atoi(readFile("status").c_str());
+}
+
+pid_t TmuxTerminal::programPid() const {
+  for (int tries = 0; tries < 1000; ++tries) {
+    const std::string pid = readFile("pid");
+    if (!pid.empty() && pid.back() == '\n') return std::atoi(pid.c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
+std::string TmuxTerminal::settingsBefore() const { return readFile("settings-before"); }
+std::string TmuxTerminal::settingsAfter() const { return readFile("settings-after"); }
+std::string TmuxTerminal::waitForOutput(std::string_view ending, std::chrono::milliseconds limit) const {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  for (;;) {
+    const std::string output = readFile("output");
+    const bool ends =
+        output.size() >= ending.size() && output.substr(output.size() - ending.size()) == ending;
+    if (ends || std::chrono::steady_clock::now() > deadline) return output;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+bool TmuxTerminal::alternateScreen() const {
+  return tmux(folder_ + "/tmux", {"display-message", "-p", "-t", "program", "#{alternate_on}"}) == "1\n";
+}
+
+bool TmuxTerminal::cursorVisible() const {
+  return tmux(folder_ + "/tmux", {"display-message", "-p", "-t", "program", "#{cursor_flag}"}) == "1\n";
+}
+
+std::string TmuxTerminal::readFile(const std::string& name) const {
+  std::ifstream file(folder_ + "/" + name);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+}  // namespace tolvari::testing
