@@ -7,28 +7,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "faults/fault_terminal.h"
-#include "support/screen_script.h"
-#include "support/temporary_folder.h"
 
 namespace tolvari::testing {
 namespace {
-
-// The main menu, as the screen model shows it after leaving for item 12.
-void expectMainMenuBack(PtyTerminal& terminal) {
-  HeadlessTolvari model;
-  model.keys.type("x").line("12");
-  model.run();
-  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
-}
 
 // Then the main program still answers: another trip to the drill program and
 // back, and "q".
@@ -110,40 +98,6 @@ TEST(ChildStopped, ContinuesWhereItWas) {
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
-
-// tolvari copied into a folder of its own, with whatever drill program file
-// the test puts beside it.
-class LoneTolvari : public ::testing::Test {
- protected:
-  LoneTolvari() { std::filesystem::copy_file(programFolder() + "/" + kTolvari, folder_.path() / kTolvari); }
-
-  PtyTerminal::Options options() const {
-    PtyTerminal::Options o;
-    o.program = folder_.path() / kTolvari;
-    return o;
-  }
-
-  // Writes a drill program file (a script, or anything else) with the mode.
-  static void writeFile(const std::filesystem::path& file, std::string_view text, mode_t mode) {
-    std::ofstream(file) << text;
-    chmod(file.c_str(), mode);
-  }
-
-  // Chooses item 12 and expects the main menu back as if no drill program
-  // had run: the typed "12" shows, then the redrawn menu covers it (a redraw
-  // that reaches the terminal only once the menu reads its next choice),
-  // every cell as the model; "q" still ends tolvari.
-  static void expectMainMenuAfterItem12(const PtyTerminal::Options& options) {
-    ScreenScript script(options, false);
-    script.type("x").type("12").type("\r");
-    EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
-    script.terminal().send("q\r");
-    EXPECT_EQ(script.terminal().waitForExit(), 0);
-    expectHandedBack(script.terminal());
-  }
-
-  TemporaryFolder folder_;
-};
 
 TEST_F(LoneTolvari, NoDrillProgramBesideItGivesBackTheMainMenu) {
   // A drill program in the current directory is never run.
