@@ -112,6 +112,9 @@ class ChildWait final : public JobControl::Events {
   ChildWait(pid_t child, Presenter& presenter) : child_(child), presenter_(presenter) {}
 
   bool ended() const { return ended_; }
+  // Whether the child has ended, asked of the system: on every wake-up of
+  // the wait, so an end is never missed.
+  void check() { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
   // The wait status once ended.
   int status() const { return status_; }
   bool sawResize() const { return resized_; }
@@ -125,7 +128,7 @@ class ChildWait final : public JobControl::Events {
     presenter_.present();  // throws when the terminal is gone
     kill(child_, SIGCONT);
   }
-  void childChanged() override { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
+  void childChanged() override { check(); }
 
   pid_t child_;
   Presenter& presenter_;
@@ -161,7 +164,8 @@ std::optional<int> ChildPrograms::startAndWait(const std::string& path, const st
   ChildWait wait(child, presenter_);
   try {
     while (!wait.ended()) {
-      if (jobs_.wait(-1, -1, wait) == JobControl::Wake::kFailure) break;
+      jobs_.wait(-1, -1, wait);
+      wait.check();
     }
   } catch (const ProgramInterrupted& interruption) {
     // However this program ends, the child ends first.

@@ -13,6 +13,7 @@
 #include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
 #include "terminal/signals.h"
+#include "terminal/terminal_output.h"
 #include "terminal/terminal_session.h"
 #include "terminal/terminal_traits.h"
 
@@ -36,6 +37,10 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
   const bool utf8 =
       localeIsUtf8(environmentOr("LC_ALL", ""), environmentOr("LC_CTYPE", ""), environmentOr("LANG", ""));
   const TerminalTraits traits = traitsFor(environmentOr("TERM", ""), environmentOr("COLORTERM", ""), utf8);
+  // The pipe that wakes the wait on signals, and the terminal's own opening
+  // for writing.
+  signals::setUp();
+  terminal_output::setUp();
 
   int status = 0;
   int endingSignal = 0;

@@ -22,7 +22,8 @@ class TerminalSession {
   // Hands the terminal back to the shell as it was found, for a stop; a
   // guest leaves that to its parent, which stops with it.
   void handBack();
-  // Takes the terminal over again after a stop.
+  // Takes the terminal over again after a stop. Throws ProgramInterrupted
+  // as the terminal's writes do.
   void resume();
   // Puts the raw settings back (after a child program may have changed them).
   void applyRawMode();
@@ -32,6 +33,7 @@ class TerminalSession {
 
   ScreenRole role_;
   bool haveSettings_ = false;
+  bool handedBack_ = true;  // nothing written to take the terminal since it was handed back
   struct termios saved_ {};
   struct termios raw_ {};
 };
