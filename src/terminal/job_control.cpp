@@ -45,7 +45,7 @@ void JobControl::dispatch(int s, Events& events) {
       events.resized();
       break;
     case SIGTSTP:
-      stop();
+      stop(events);
       break;
     case SIGCONT:
       continued(events);
@@ -58,9 +58,13 @@ void JobControl::dispatch(int s, Events& events) {
   }
 }
 
-void JobControl::stop() {
+void JobControl::stop(Events& events) {
   session_.handBack();
   signals::stopProgram();
+  // Continued, or never stopped: either way the program takes the terminal
+  // back now, and the continue needs no second repaint.
+  signals::forget(SIGCONT);
+  continued(events);
 }
 
 void JobControl::continued(Events& events) {

@@ -10,9 +10,10 @@ class TerminalSession;
 // it does with the signals that arrive meanwhile: a termination signal ends
 // the program (ProgramInterrupted is thrown), Ctrl-Z hands the terminal back
 // and stops the program as it would any other, and on continuing the program
-// takes the terminal over again. A resize, the continuing and a child's
-// change of state are passed on to whoever waits, which knows what they mean
-// to it.
+// takes the terminal over again; when the system refuses the stop (no shell
+// to continue the program), it takes the terminal back at once. A resize,
+// the continuing and a child's change of state are passed on to whoever
+// waits, which knows what they mean to it.
 class JobControl {
  public:
   // What the one waiting does on the signals it is told of.
@@ -50,7 +51,7 @@ class JobControl {
 
  private:
   void dispatch(int signal, Events& events);
-  void stop();
+  void stop(Events& events);
   void continued(Events& events);
 
   TerminalSession& session_;
