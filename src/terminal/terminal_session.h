@@ -19,8 +19,10 @@ class TerminalSession {
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
 
-  // Hands the terminal back to the shell as it was found, for a stop; a
-  // guest leaves that to its parent, which stops with it.
+  // Hands the terminal back to the shell as it was found: for a stop, or
+  // ahead of the end while a child program is being ended (the destructor
+  // then only puts the settings back once more). A guest leaves that to its
+  // parent, which stops and ends with it.
   void handBack();
   // Takes the terminal over again after a stop. Throws ProgramInterrupted
   // as the terminal's writes do.

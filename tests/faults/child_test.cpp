@@ -1,13 +1,16 @@
 // The drill program as the main program's child, ended or stopped from
 // outside: when the child ends in any way, the main menu comes back complete
 // and the main program goes on; when the main program is ended, the child
-// ends with it, even a stopped child. A child that cannot be started leaves
+// ends with it, even a stopped child, one that ignores the signal, and when
+// the main program is killed outright. A child that cannot be started leaves
 // the main menu as it was, and one that paints garbage and ends badly leaves
 // it repainted in full.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -32,10 +35,12 @@ void expectStillWorking(PtyTerminal& terminal) {
   expectHandedBack(terminal);
 }
 
-pid_t drillChild(const PtyTerminal& terminal) {
-  const std::vector<pid_t> children = childrenOf(terminal.pid());
+pid_t drillChild(pid_t tolvari) {
+  const std::vector<pid_t> children = childrenOf(tolvari);
   return children.size() == 1 ? children.front() : -1;
 }
+
+pid_t drillChild(const PtyTerminal& terminal) { return drillChild(terminal.pid()); }
 
 class ChildEnded : public ::testing::TestWithParam<int> {};
 
@@ -77,6 +82,26 @@ TEST(ChildStopped, EndsWithTheMainProgram) {
     EXPECT_FALSE(processExists(child));
     expectHandedBack(terminal);
   }
+}
+
+// Killed outright (no handler runs) under a shell that goes on, the main
+// program cannot end its child: the system does, rather than leave it on the
+// terminal. The child, adopted by the test, is waited for here.
+TEST(MainProgramKilled, TheDrillProgramEndsWithIt) {
+  adoptOrphans();
+  PtyTerminal::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\"; read line", programFolder() + "/" + kTolvari};
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
+  const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
+  ASSERT_EQ(tolvari.size(), 1U);
+  const pid_t child = drillChild(tolvari.front());
+  ASSERT_GT(child, 0);
+  kill(tolvari.front(), SIGKILL);
+  EXPECT_TRUE(waitUntil([&] { return waitpid(child, nullptr, WNOHANG) == child; }, std::chrono::seconds(5)))
+      << "drlsize outlived tolvari";
+  kill(child, SIGKILL);
 }
 
 // Stopped and continued from outside: the drill program goes on as before.
@@ -149,6 +174,40 @@ INSTANTIATE_TEST_SUITE_P(Ends, DrillProgramEndsBadly,
                                            BadEnd{"NonZeroStatus", "exit 3"}),
                          [](const ::testing::TestParamInfo<BadEnd>& test) {
                            return std::string(test.param.name);
+                         });
+
+// A drill program that ignores every signal that would end it: when the main
+// program is ended (SIGTERM, SIGHUP, its terminal closed: 0 here), the
+// terminal is handed back, the child killed after a moment's grace, and the
+// main program ends by its signal.
+class StubbornDrillProgram : public LoneTolvari, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StubbornDrillProgram, IsKilledAfterAGrace) {
+  adoptOrphans();
+  writeDrillScript("trap '' TERM INT HUP QUIT\nexec sleep 1000");
+  PtyTerminal terminal(options());
+  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  terminal.send("12\r");
+  pid_t child = -1;
+  ASSERT_TRUE(terminal.waitFor([&] {
+    child = drillChild(terminal);
+    return child > 0 && commandOf(child) == "sleep";  // the signals are ignored by now
+  }));
+  const int signal = GetParam() == 0 ? SIGHUP : GetParam();
+  if (GetParam() == 0) {
+    terminal.hangUp();
+  } else {
+    kill(terminal.pid(), signal);
+  }
+  EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), 128 + signal);
+  EXPECT_FALSE(processExists(child)) << "the drill program still runs";
+  if (GetParam() != 0) expectHandedBack(terminal);
+  kill(child, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StubbornDrillProgram, ::testing::Values(SIGTERM, SIGHUP, 0),
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return test.param == 0 ? std::string("TerminalClosed") : sigabbrev_np(test.param);
                          });
 
 }  // namespace
