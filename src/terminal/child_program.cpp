@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "console/text_screen.h"
 #include "terminal/interruption.h"
 #include "terminal/job_control.h"
 #include "terminal/presenter.h"
@@ -179,7 +180,8 @@ std::optional<int> ChildPrograms::run(std::string_view fileName) {
   if (folder.empty() || fileName.find('/') != std::string_view::npos) return std::nullopt;
   const std::string name(fileName);
   const std::optional<int> status = startAndWait(folder + "/" + name, name);
-  if (screen_ != nullptr) screen_->keepCursorOnScreen();
+  // The cursor is where the child left it, on the screen both share.
+  screen_.takeCursor();
   return status;
 }
 
@@ -187,7 +189,7 @@ std::optional<int> ChildPrograms::startAndWait(const std::string& path, const st
   presenter_.present();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   // The child finds the shared screen through its environment.
-  const std::string setting = screen_ != nullptr ? screen_->environmentEntry() : std::string();
+  const std::string setting = shared_ != nullptr ? shared_->environmentEntry() : std::string();
   const std::vector<char*> environment = childEnvironment(setting);
 
   jobs_.giveInterruptsToChild(true);

@@ -54,7 +54,7 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
     JobControl jobs(session);
     Presenter presenter(*screen, traits, programName, role);
     Keyboard keyboard(presenter, jobs);
-    ChildPrograms children(presenter, session, jobs, shared.get());
+    ChildPrograms children(*screen, shared.get(), presenter, session, jobs);
     Console console(*screen, keyboard);
     status = body(console, children);
     // A guest leaves the terminal showing its model, for its parent to go on.

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -55,9 +54,7 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
     munmap(memory, sizeof(Page));
     return nullptr;
   }
-  auto screen = std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
-  screen->keepCursorOnScreen();
-  return screen;
+  return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
 }
 
 SharedScreen::~SharedScreen() {
@@ -69,12 +66,6 @@ ScreenCells& SharedScreen::cells() { return page_->cells; }
 
 std::string SharedScreen::environmentEntry() const {
   return std::string(kVariable) + "=" + std::to_string(fd_);
-}
-
-void SharedScreen::keepCursorOnScreen() {
-  auto& cells = page_->cells;
-  cells.cursorRow = std::clamp<std::int16_t>(cells.cursorRow, 0, kScreenRows - 1);
-  cells.cursorColumn = std::clamp<std::int16_t>(cells.cursorColumn, 0, kScreenColumns - 1);
 }
 
 }  // namespace tolvari::terminal

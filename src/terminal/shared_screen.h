@@ -11,7 +11,9 @@ namespace tolvari::terminal {
 // The screen's cells and cursor in a memory page that the main program hands
 // to the drill program it starts, so both draw on one screen as they would on
 // a PC's screen memory. The page travels as an inherited file descriptor
-// whose number is in the environment variable kVariable.
+// whose number is in the environment variable kVariable. After joining,
+// nothing on the page is trusted: the screen keeps its own cursor
+// (TextScreen) and any byte is a valid cell.
 class SharedScreen {
  public:
   static constexpr const char* kVariable = "TOLVARI_SCREEN_FD";
@@ -29,8 +31,6 @@ class SharedScreen {
   // The environment entry ("TOLVARI_SCREEN_FD=n") that names the page to a
   // child started with it.
   std::string environmentEntry() const;
-  // Puts a cursor another program left out of range back on the screen.
-  void keepCursorOnScreen();
 
  private:
   struct Page;

@@ -1,0 +1,81 @@
+// The screen the two programs share is a page of memory any program holding
+// it can change. Whatever another program does to it, neither program writes
+// outside it: a cursor changed on the page does not move the drill program's
+// writing.
+#include "terminal/shared_screen.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "faults/fault_terminal.h"
+#include "support/screen_script.h"
+
+namespace tolvari::testing {
+namespace {
+
+using terminal::SharedScreen;
+
+// The page a running program holds, joined by this test as the drill
+// program joins it.
+std::unique_ptr<SharedScreen> pageOf(pid_t pid) {
+  const std::filesystem::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+  for (const auto& entry : std::filesystem::directory_iterator(descriptors)) {
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+    if (target.rfind("/memfd:tolvari-screen", 0) != 0) continue;
+    const int fd = open(entry.path().c_str(), O_RDWR);
+    if (fd < 0) return nullptr;
+    setenv(SharedScreen::kVariable, std::to_string(fd).c_str(), 1);
+    auto page = SharedScreen::attach();
+    unsetenv(SharedScreen::kVariable);
+    if (page == nullptr) close(fd);
+    return page;
+  }
+  return nullptr;
+}
+
+struct Cursor {
+  int row;
+  int column;
+};
+
+void PrintTo(const Cursor& cursor, std::ostream* out) { *out << cursor.row << "," << cursor.column; }
+
+class CursorChangedOnThePage : public ::testing::TestWithParam<Cursor> {};
+
+TEST_P(CursorChangedOnThePage, TheDrillProgramWritesWhereItWas) {
+  ScreenScript script(programOptions(kTolvari));
+  script.type("x").line("12");
+  const std::vector<pid_t> children = childrenOf(script.terminal().pid());
+  ASSERT_EQ(children.size(), 1U);
+  {
+    const auto page = pageOf(children.front());
+    ASSERT_NE(page, nullptr);
+    page->cells().cursorRow = static_cast<std::int16_t>(GetParam().row);
+    page->cells().cursorColumn = static_cast<std::int16_t>(GetParam().column);
+  }
+  script.line(".25").type("x").line(".006").type("m");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  expectHandedBack(script.terminal());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, CursorChangedOnThePage,
+                         ::testing::Values(Cursor{26, 0}, Cursor{-2, 5}, Cursor{9, 300},
+                                           Cursor{32767, -32768}),
+                         [](const ::testing::TestParamInfo<Cursor>& test) {
+                           const auto number = [](int n) {
+                             return n < 0 ? "minus" + std::to_string(-n) : std::to_string(n);
+                           };
+                           return "Row" + number(test.param.row) + "Column" + number(test.param.column);
+                         });
+
+}  // namespace
+}  // namespace tolvari::testing
