@@ -1,9 +1,11 @@
 #include "terminal/shared_screen.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -20,16 +22,33 @@ struct SharedScreen::Page {
   ScreenCells cells;
 };
 
+namespace {
+
+// What the page's memory file is sealed against: changing its size, and
+// changing the seals.
+constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+
+}  // namespace
+
 std::unique_ptr<SharedScreen> SharedScreen::create() {
   // Not close-on-exec: the child inherits it.
-  const int fd = memfd_create("tolvari-screen", 0);
+  int fd = memfd_create("tolvari-screen", MFD_ALLOW_SEALING);
   if (fd < 0) return nullptr;
+  if (fd <= STDERR_FILENO) {
+    // A standard descriptor closed at the start is no place for the page.
+    const int above = fcntl(fd, F_DUPFD, STDERR_FILENO + 1);
+    close(fd);
+    if (above < 0) return nullptr;
+    fd = above;
+  }
   void* memory = MAP_FAILED;
-  if (ftruncate(fd, sizeof(Page)) == 0) {
+  if (ftruncate(fd, sizeof(Page)) == 0 && fcntl(fd, F_ADD_SEALS, kSeals) == 0) {
     memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   }
   if (memory == MAP_FAILED) {
+    const int error = errno;
     close(fd);
+    errno = error;
     return nullptr;
   }
   Page* page = new (memory) Page{Page::kMagic, sizeof(Page), ScreenCells{}};
@@ -47,6 +66,9 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Page))) {
     return nullptr;
   }
+  // Only a memory file takes seals; the page's can never change its size.
+  const int seals = fcntl(fd, F_GET_SEALS);
+  if (seals < 0 || (seals & (F_SEAL_SHRINK | F_SEAL_GROW)) != (F_SEAL_SHRINK | F_SEAL_GROW)) return nullptr;
   void* memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   if (memory == MAP_FAILED) return nullptr;
   auto* page = static_cast<Page*>(memory);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
 constexpr std::string_view kOwnerLeaves = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kGuestLeaves = "\x1b[?25h";
+constexpr std::string_view kGuestLeaves = "\x1b[0m\x1b[?25h";
 
 }  // namespace
 

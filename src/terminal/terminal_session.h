@@ -11,7 +11,7 @@ namespace tolvari::terminal {
 // for the owner of the screen, the alternate screen. The destructor puts
 // everything back: the settings found, the cursor visible, and for the owner
 // the colours reset and the normal screen; a crash does the same. A guest
-// leaves the screen as it is, to its parent.
+// leaves the screen as it is, to its parent, with the colours reset.
 class TerminalSession {
  public:
   explicit TerminalSession(ScreenRole role);
