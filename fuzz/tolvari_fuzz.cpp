@@ -36,8 +36,8 @@ bool isKey(const std::optional<Key>& key, char a, char b) {
 // through "m" or "M" after a result (the Right arrow reads as "M").
 class DrillChild : public ProgramRunner {
  public:
-  DrillChild(ScreenCells& cells, fuzzing::FuzzKeyboard& keys, bool present)
-      : cells_(cells), keys_(keys), present_(present) {}
+  DrillChild(TextScreen& parent, ScreenCells& cells, fuzzing::FuzzKeyboard& keys, bool present)
+      : parent_(parent), cells_(cells), keys_(keys), present_(present) {}
 
   int run(std::string_view fileName) override {
     FUZZ_CHECK(fileName == "drlsize.ovl");
@@ -47,10 +47,13 @@ class DrillChild : public ProgramRunner {
     const int status = runDrillProgram(console);
     FUZZ_CHECK(status == 0);
     FUZZ_CHECK(!keys_.lastKeyEndedLine() && isKey(keys_.lastKey(), 'm', 'M'));
+    // The main program takes the cursor where the drill program left it.
+    parent_.takeCursor();
     return status;
   }
 
  private:
+  TextScreen& parent_;
   ScreenCells& cells_;
   fuzzing::FuzzKeyboard& keys_;
   bool present_;
@@ -64,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto cells = std::make_unique<ScreenCells>();
   TextScreen screen(*cells);
   Console console(screen, keys);
-  DrillChild drill(*cells, keys, (data[0] & 1) != 0);
+  DrillChild drill(screen, *cells, keys, (data[0] & 1) != 0);
   keys.beforeKey = [&screen] { fuzzing::checkWaiting(screen, runFrame); };
   runFrame = static_cast<const char*>(__builtin_frame_address(0));
   errorFlag = 0;

@@ -6,11 +6,12 @@ namespace tolvari {
 
 TextScreen::TextScreen() : owned_(std::make_unique<ScreenCells>()), cells_(owned_.get()) {}
 
-TextScreen::TextScreen(ScreenCells& cells) : cells_(&cells) {}
+TextScreen::TextScreen(ScreenCells& cells) : cells_(&cells) { takeCursor(); }
 
 void TextScreen::moveCursor(int row, int column) {
-  cells_->cursorRow = static_cast<std::int16_t>(std::clamp(row, 0, kScreenRows - 1));
-  cells_->cursorColumn = static_cast<std::int16_t>(std::clamp(column, 0, kScreenColumns - 1));
+  row_ = std::clamp(row, 0, kScreenRows - 1);
+  column_ = std::clamp(column, 0, kScreenColumns - 1);
+  publishCursor();
 }
 
 void TextScreen::setColor(int foreground, int background) {
@@ -19,50 +20,61 @@ void TextScreen::setColor(int foreground, int background) {
 
 void TextScreen::clearScreen() {
   for (auto& row : cells_->cells) row.fill(Cell{});
-  cells_->cursorRow = 0;
-  cells_->cursorColumn = 0;
+  row_ = 0;
+  column_ = 0;
+  publishCursor();
 }
 
 void TextScreen::writeString(std::string_view text) {
   for (const char c : text) {
-    cells_->cells[cells_->cursorRow][cells_->cursorColumn] = {static_cast<std::uint8_t>(c), attribute_};
+    cells_->cells[row_][column_] = {static_cast<std::uint8_t>(c), attribute_};
     advance();
   }
+  publishCursor();
 }
 
 void TextScreen::newLine() {
-  cells_->cursorColumn = 0;
-  if (cells_->cursorRow == kScreenRows - 1) {
+  column_ = 0;
+  if (row_ == kScreenRows - 1) {
     scroll();
   } else {
-    ++cells_->cursorRow;
+    ++row_;
   }
+  publishCursor();
 }
 
 void TextScreen::echo(std::uint8_t code) {
-  cells_->cells[cells_->cursorRow][cells_->cursorColumn].code = code;
+  cells_->cells[row_][column_].code = code;
   advance();
+  publishCursor();
 }
 
 void TextScreen::eraseBack() {
-  if (cells_->cursorColumn > 0) {
-    --cells_->cursorColumn;
-  } else if (cells_->cursorRow > 0) {
-    --cells_->cursorRow;
-    cells_->cursorColumn = kScreenColumns - 1;
+  if (column_ > 0) {
+    --column_;
+  } else if (row_ > 0) {
+    --row_;
+    column_ = kScreenColumns - 1;
   } else {
     return;
   }
-  cells_->cells[cells_->cursorRow][cells_->cursorColumn].code = ' ';
+  cells_->cells[row_][column_].code = ' ';
+  publishCursor();
+}
+
+void TextScreen::takeCursor() {
+  row_ = std::clamp<int>(cells_->cursorRow, 0, kScreenRows - 1);
+  column_ = std::clamp<int>(cells_->cursorColumn, 0, kScreenColumns - 1);
+  publishCursor();
 }
 
 void TextScreen::advance() {
-  if (++cells_->cursorColumn < kScreenColumns) return;
-  cells_->cursorColumn = 0;
-  if (++cells_->cursorRow < kScreenRows) return;
+  if (++column_ < kScreenColumns) return;
+  column_ = 0;
+  if (++row_ < kScreenRows) return;
   scroll();
-  cells_->cursorRow = kScreenRows - 1;
-  cells_->cursorColumn = 0;
+  row_ = kScreenRows - 1;
+  column_ = 0;
 }
 
 void TextScreen::scroll() {
@@ -70,6 +82,11 @@ void TextScreen::scroll() {
   const Attribute blank = rows[kScreenRows - 1][0].attribute;
   std::move(rows.begin() + 1, rows.end(), rows.begin());
   rows[kScreenRows - 1].fill(Cell{' ', blank});
+}
+
+void TextScreen::publishCursor() {
+  cells_->cursorRow = static_cast<std::int16_t>(row_);
+  cells_->cursorColumn = static_cast<std::int16_t>(column_);
 }
 
 }  // namespace tolvari

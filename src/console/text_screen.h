@@ -19,7 +19,11 @@ struct Cell {
 };
 
 // What the screen shows: its cells and its cursor. Plain data with a fixed
-// layout, so that two programs can keep one screen between them.
+// layout, so that two programs can keep one screen between them. The cursor
+// here is where the screen's TextScreen last put it, for whoever shows the
+// screen and for the other program: a TextScreen keeps its own cursor and
+// reads this one only when told to, so cells another program can change
+// are never written at a position it chose.
 struct ScreenCells {
   std::array<std::array<Cell, kScreenColumns>, kScreenRows> cells{};
   std::int16_t cursorRow = 0;
@@ -32,7 +36,8 @@ class TextScreen {
  public:
   // A screen of its own, blank light grey on black, cursor at the top left.
   TextScreen();
-  // A screen kept in cells that someone else owns (and may share).
+  // A screen kept in cells that someone else owns (and may share); the
+  // cursor is taken from them.
   explicit TextScreen(ScreenCells& cells);
   TextScreen(const TextScreen&) = delete;
   TextScreen& operator=(const TextScreen&) = delete;
@@ -55,19 +60,26 @@ class TextScreen {
   // Puts a space at the cell before the cursor, keeping its attribute, and
   // moves the cursor there (the echo of Backspace).
   void eraseBack();
+  // Takes the cursor from the cells, where another program that shares them
+  // left it; a position off the screen is brought onto it.
+  void takeCursor();
 
   const Cell& cell(int row, int column) const { return cells_->cells[row][column]; }
-  int cursorRow() const { return cells_->cursorRow; }
-  int cursorColumn() const { return cells_->cursorColumn; }
+  int cursorRow() const { return row_; }
+  int cursorColumn() const { return column_; }
   Attribute attribute() const { return attribute_; }
   const ScreenCells& contents() const { return *cells_; }
 
  private:
   void advance();
   void scroll();
+  // Writes the cursor into the cells, for whoever shows or shares them.
+  void publishCursor();
 
   std::unique_ptr<ScreenCells> owned_;
   ScreenCells* cells_;
+  int row_ = 0;
+  int column_ = 0;
   Attribute attribute_ = kDefaultAttribute;
 };
 

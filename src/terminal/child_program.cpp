@@ -1,18 +1,23 @@
 #include "terminal/child_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <vector>
 
+#include "console/text_screen.h"
 #include "terminal/interruption.h"
 #include "terminal/job_control.h"
 #include "terminal/presenter.h"
 #include "terminal/program_file.h"
 #include "terminal/shared_screen.h"
+#include "terminal/signals.h"
 #include "terminal/terminal_session.h"
 
 extern char** environ;
@@ -35,13 +40,18 @@ std::vector<char*> childEnvironment(const std::string& setting) {
   return entries;
 }
 
+// How long a child program asked to end may take before it is killed.
+constexpr int kGraceMilliseconds = 1000;
+
 // Starts the program file as a child with every signal as a new program has
 // it (default actions, none blocked). Returns its process id, or -1 when it
-// could not be started: the child reports a failed exec through a pipe that
-// a successful exec closes.
+// could not be started (no descriptors left for the report, no process):
+// the child reports a failed exec through a pipe that a successful exec
+// closes. The child is killed when this program dies, by anything.
 pid_t startProgram(const char* path, char* const* arguments, char* const* environment) {
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  const pid_t parent = getpid();
   sigset_t all;
   sigset_t before;
   sigfillset(&all);
@@ -50,6 +60,8 @@ pid_t startProgram(const char* path, char* const* arguments, char* const* enviro
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
+    // A parent that died before this was set has no one to kill us.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
     for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -78,13 +90,37 @@ pid_t startProgram(const char* path, char* const* arguments, char* const* enviro
   return child;
 }
 
+// Whether the child ended (and was waited for) within the time given; sleeps
+// until a signal comes or the time is up.
+bool endsWithin(pid_t child, int milliseconds) {
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    // Forgotten first: the child's end then wakes the poll below.
+    signals::forget(SIGCHLD);
+    const pid_t waited = waitpid(child, nullptr, WNOHANG);
+    if (waited == child || (waited < 0 && errno != EINTR)) return true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long left =
+        milliseconds - ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+    if (left <= 0) return false;
+    pollfd wake{signals::wakeFd(), POLLIN, 0};
+    poll(&wake, 1, static_cast<int>(left));
+    signals::drainWakeUps();
+  }
+}
+
 // A child program never outlives its parent: it ends by the signal that ends
-// the parent (continued first, should it be stopped) and is waited for.
+// the parent (continued first, should it be stopped) and is waited for; one
+// that has not ended after a moment's grace (it ignores the signal) is
+// killed.
 void endChild(pid_t child, int signal) {
   kill(child, signal);
   kill(child, SIGCONT);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  if (endsWithin(child, kGraceMilliseconds)) return;
+  kill(child, SIGKILL);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
   }
 }
 
@@ -102,6 +138,9 @@ class ChildWait final : public JobControl::Events {
   ChildWait(pid_t child, Presenter& presenter) : child_(child), presenter_(presenter) {}
 
   bool ended() const { return ended_; }
+  // Whether the child has ended, asked of the system: on every wake-up of
+  // the wait, so an end is never missed.
+  void check() { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
   // The wait status once ended.
   int status() const { return status_; }
   bool sawResize() const { return resized_; }
@@ -115,7 +154,7 @@ class ChildWait final : public JobControl::Events {
     presenter_.present();  // throws when the terminal is gone
     kill(child_, SIGCONT);
   }
-  void childChanged() override { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
+  void childChanged() override { check(); }
 
   pid_t child_;
   Presenter& presenter_;
@@ -131,7 +170,8 @@ std::optional<int> ChildPrograms::run(std::string_view fileName) {
   if (!path) return std::nullopt;
   const std::string name(fileName);
   const std::optional<int> status = startAndWait(*path, name);
-  if (screen_ != nullptr) screen_->keepCursorOnScreen();
+  // The cursor is where the child left it, on the screen both share.
+  screen_.takeCursor();
   return status;
 }
 
@@ -139,7 +179,7 @@ std::optional<int> ChildPrograms::startAndWait(const std::string& path, const st
   presenter_.present();
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
   // The child finds the shared screen through its environment.
-  const std::string setting = screen_ != nullptr ? screen_->environmentEntry() : std::string();
+  const std::string setting = shared_ != nullptr ? shared_->environmentEntry() : std::string();
   const std::vector<char*> environment = childEnvironment(setting);
 
   jobs_.giveInterruptsToChild(true);
@@ -151,11 +191,16 @@ std::optional<int> ChildPrograms::startAndWait(const std::string& path, const st
   ChildWait wait(child, presenter_);
   try {
     while (!wait.ended()) {
-      if (jobs_.wait(-1, -1, wait) == JobControl::Wake::kFailure) break;
+      jobs_.wait(-1, -1, wait);
+      wait.check();
     }
   } catch (const ProgramInterrupted& interruption) {
-    // However this program ends, the child ends first.
-    if (!wait.ended()) endChild(child, interruption.signal);
+    // However this program ends, the child ends first, once the terminal is
+    // handed back: the user need not wait for a child slow to end.
+    if (!wait.ended()) {
+      session_.handBack();
+      endChild(child, interruption.signal);
+    }
     jobs_.giveInterruptsToChild(false);
     throw;
   }

@@ -4,6 +4,10 @@
 #include <string>
 #include <string_view>
 
+namespace tolvari {
+class TextScreen;
+}
+
 namespace tolvari::terminal {
 
 class JobControl;
@@ -17,9 +21,11 @@ class TerminalSession;
 // screen, and waits for them.
 class ChildPrograms {
  public:
-  // screen: the shared screen the child joins, or null when there is none.
-  ChildPrograms(Presenter& presenter, TerminalSession& session, JobControl& jobs, SharedScreen* screen)
-      : presenter_(presenter), session_(session), jobs_(jobs), screen_(screen) {}
+  // screen: the program's screen, kept in shared, the page the child joins
+  // (null when there is none: the child then has a screen of its own).
+  ChildPrograms(TextScreen& screen, SharedScreen* shared, Presenter& presenter, TerminalSession& session,
+                JobControl& jobs)
+      : screen_(screen), shared_(shared), presenter_(presenter), session_(session), jobs_(jobs) {}
 
   // Runs the program file of that name with no arguments and the inherited
   // environment, and waits for it. Returns its exit status (0-255; 128 + the
@@ -30,10 +36,11 @@ class ChildPrograms {
   std::optional<int> startAndWait(const std::string& path, const std::string& name);
   void afterChild(std::optional<int> status, bool resized);
 
+  TextScreen& screen_;
+  SharedScreen* shared_;
   Presenter& presenter_;
   TerminalSession& session_;
   JobControl& jobs_;
-  SharedScreen* screen_;
 };
 
 }  // namespace tolvari::terminal

@@ -13,14 +13,19 @@ namespace tolvari::terminal {
 
 JobControl::Wake JobControl::wait(int fd, int timeout, Events& events) {
   // A negative descriptor is left out of the poll.
-  pollfd fds[2] = {{fd, POLLIN, 0}, {signals::pipeFd(), POLLIN, 0}};
-  const int ready = poll(fds, 2, timeout);
-  if (ready < 0) return errno == EINTR ? Wake::kSignal : Wake::kFailure;
-  if (ready == 0) return Wake::kTimeOut;
-  if (fds[1].revents & POLLIN) {
-    while (const int s = signals::take()) dispatch(s, events);
+  pollfd fds[2] = {{fd, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+  // Signals already taken off the pipe (a blocked write empties it) are
+  // dispatched without sleeping.
+  const bool signalsWaiting = signals::anyPending();
+  const int ready = signalsWaiting ? 0 : poll(fds, 2, timeout);
+  if (ready < 0 && errno != EINTR) throw ProgramInterrupted{SIGHUP};
+  bool signalled = signalsWaiting || ready < 0;
+  while (const int s = signals::take()) {
+    signalled = true;
+    dispatch(s, events);
   }
-  return fds[0].revents & (POLLIN | POLLHUP | POLLERR) ? Wake::kInput : Wake::kSignal;
+  if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return Wake::kInput;
+  return signalled || ready > 0 ? Wake::kSignal : Wake::kTimeOut;
 }
 
 void JobControl::giveInterruptsToChild(bool toChild) {
@@ -40,11 +45,10 @@ void JobControl::dispatch(int s, Events& events) {
       events.resized();
       break;
     case SIGTSTP:
-      stop();
+      stop(events);
       break;
     case SIGCONT:
-      session_.resume();
-      events.continued();
+      continued(events);
       break;
     case SIGCHLD:
       events.childChanged();
@@ -54,13 +58,18 @@ void JobControl::dispatch(int s, Events& events) {
   }
 }
 
-void JobControl::stop() {
+void JobControl::stop(Events& events) {
   session_.handBack();
-  // Stop as Ctrl-Z would have stopped us (a child program stops with us: it
-  // got the same Ctrl-Z); the handler is back on continue.
-  signal(SIGTSTP, SIG_DFL);
-  raise(SIGTSTP);
-  signals::install();
+  signals::stopProgram();
+  // Continued, or never stopped: either way the program takes the terminal
+  // back now, and the continue needs no second repaint.
+  signals::forget(SIGCONT);
+  continued(events);
+}
+
+void JobControl::continued(Events& events) {
+  session_.resume();
+  events.continued();
 }
 
 }  // namespace tolvari::terminal

@@ -38,8 +38,6 @@ void Keyboard::discardTypeAhead() {
 
 void Keyboard::readInput(int timeout) {
   switch (jobs_.wait(STDIN_FILENO, timeout, *this)) {
-    case JobControl::Wake::kFailure:
-      throw ProgramInterrupted{SIGHUP};
     case JobControl::Wake::kTimeOut:
       if (timeout != 0) decoder_.timeOut();
       return;

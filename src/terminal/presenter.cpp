@@ -1,42 +1,13 @@
 #include "terminal/presenter.h"
 
-#include <poll.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <string_view>
 
-#include "terminal/interruption.h"
-#include "terminal/signals.h"
+#include "terminal/terminal_output.h"
 
 namespace tolvari::terminal {
-
-namespace {
-
-// Writes all of bytes to the terminal, waiting as long as the terminal
-// needs; throws as present() does.
-void writeToTerminal(std::string_view bytes) {
-  while (!bytes.empty()) {
-    // A termination signal ends the drawing, whether the write it cut short
-    // got part of the bytes out or none. Other signals may be queued before
-    // it: the termination decides how the program ends.
-    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd out{STDOUT_FILENO, POLLOUT, 0};
-      poll(&out, 1, -1);
-    } else if (n == 0 || errno != EINTR) {
-      throw ProgramInterrupted{SIGHUP};  // the terminal is gone
-    }
-  }
-}
-
-}  // namespace
 
 Presenter::Presenter(const TextScreen& screen, const TerminalTraits& traits, const char* programName,
                      ScreenRole role)
@@ -51,7 +22,7 @@ void Presenter::present() {
   renderer_.render(screen_.contents(), output_);
   if (bellPending_) output_ += '\a';
   bellPending_ = false;
-  writeToTerminal(output_);
+  terminal_output::writeAll(output_);
 }
 
 void Presenter::checkSize() {
@@ -69,7 +40,7 @@ void Presenter::checkSize() {
     std::snprintf(notice, sizeof notice,
                   "\x1b[0m\x1b(B\x1b[H\x1b[2J%s needs a terminal of at least %d x %d; this one is %d x %d.",
                   programName_, kScreenColumns, kScreenRows, size.ws_col, size.ws_row);
-    writeToTerminal(notice);
+    terminal_output::writeAll(notice);
   }
 }
 
@@ -83,6 +54,6 @@ void Presenter::afterStop() {
 
 void Presenter::assumeShown() { renderer_.assumeShown(screen_.contents()); }
 
-void Presenter::cancelForeignSequence() { writeToTerminal("\x18"); }
+void Presenter::cancelForeignSequence() { terminal_output::writeAll("\x18"); }
 
 }  // namespace tolvari::terminal

@@ -1,9 +1,9 @@
 #include "terminal/program_main.h"
 
-#include <unistd.h>
-
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "terminal/child_program.h"
@@ -13,15 +13,30 @@
 #include "terminal/presenter.h"
 #include "terminal/shared_screen.h"
 #include "terminal/signals.h"
+#include "terminal/standard_descriptors.h"
+#include "terminal/terminal_output.h"
 #include "terminal/terminal_session.h"
 #include "terminal/terminal_traits.h"
 
 namespace tolvari::terminal {
 
+namespace {
+
+// The program cannot run safely without what: says so, with the system's
+// reason, and gives the exit status.
+int cannotSetUp(const char* programName, const char* what) {
+  std::fprintf(stderr, "%s: cannot set up %s: %s\n", programName, what, std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
 int runOnTerminal(const char* programName, ScreenRole wanted,
                   const std::function<int(Console&, ChildPrograms&)>& body) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fprintf(stderr, "%s: standard input and output must be a terminal\n", programName);
+  // Before anything else opens a descriptor.
+  openClosedStandardDescriptors();
+  if (const char* problem = terminalProblem()) {
+    std::fprintf(stderr, "%s: %s\n", programName, problem);
     return 1;
   }
   // A terminal that cannot address the cursor gets nothing written to it.
@@ -31,19 +46,24 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
   }
   const TerminalTraits traits = traitsFor(environmentOfTerminal());
 
+  // What the program needs to run safely, all before the terminal is touched.
+  if (!signals::setUp()) return cannotSetUp(programName, "its signals");
+  std::unique_ptr<SharedScreen> shared =
+      wanted == ScreenRole::kOwner ? SharedScreen::create() : SharedScreen::attach();
+  if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");
+  terminal_output::setUp();
+  const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;
+
   int status = 0;
   int endingSignal = 0;
   try {
-    std::unique_ptr<SharedScreen> shared =
-        wanted == ScreenRole::kOwner ? SharedScreen::create() : SharedScreen::attach();
-    const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;
     auto screen =
         shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
     TerminalSession session(role);
     JobControl jobs(session);
     Presenter presenter(*screen, traits, programName, role);
     Keyboard keyboard(presenter, jobs);
-    ChildPrograms children(presenter, session, jobs, shared.get());
+    ChildPrograms children(*screen, shared.get(), presenter, session, jobs);
     Console console(*screen, keyboard);
     status = body(console, children);
     // The terminal shows the screens' last picture before it is left: a

@@ -11,10 +11,12 @@ class ChildPrograms;
 
 // Runs a program's screens on the terminal, as the owner of its screen or as
 // a guest on its parent's; a guest started without a parent offering a
-// screen (from a shell) owns its screen instead. Refuses to run (a line on
-// standard error, status 1, nothing written to the terminal) unless standard
-// input and output are both a terminal and TERM names a type that can move
-// the cursor; sets the terminal up, and puts it
+// screen (from a shell) owns its screen instead. Refuses to run, in one line
+// on standard error and with status 1, before it touches the terminal, unless
+// standard input is a terminal open for reading and standard output one open
+// for writing, TERM names a type that can move the cursor, and what it needs
+// to run safely can be set up (the wake-up of its signals; an owner's shared
+// screen). Sets the terminal up, and puts it
 // back on every way out: a normal end, a signal (the program then ends by
 // that signal, as Ctrl-C ends any program) or the terminal going away.
 // body gets the console and the starter of child programs; its result is

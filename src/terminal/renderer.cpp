@@ -290,7 +290,10 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
 void Renderer::render(const ScreenCells& screen, std::string& out) {
   if (!valid_) clearAll(out);
   for (int row = 0; row < kScreenRows; ++row) renderRow(screen, row, out);
-  moveTo(screen.cursorRow, screen.cursorColumn, out);
+  // Brought onto the screen: cells shared with another program may hold any
+  // cursor.
+  moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
+         std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), out);
 }
 
 }  // namespace tolvari::terminal

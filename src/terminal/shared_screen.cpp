@@ -1,10 +1,11 @@
 #include "terminal/shared_screen.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -21,16 +22,33 @@ struct SharedScreen::Page {
   ScreenCells cells;
 };
 
+namespace {
+
+// What the page's memory file is sealed against: changing its size, and
+// changing the seals.
+constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+
+}  // namespace
+
 std::unique_ptr<SharedScreen> SharedScreen::create() {
   // Not close-on-exec: the child inherits it.
-  const int fd = memfd_create("tolvari-screen", 0);
+  int fd = memfd_create("tolvari-screen", MFD_ALLOW_SEALING);
   if (fd < 0) return nullptr;
+  if (fd <= STDERR_FILENO) {
+    // A standard descriptor closed at the start is no place for the page.
+    const int above = fcntl(fd, F_DUPFD, STDERR_FILENO + 1);
+    close(fd);
+    if (above < 0) return nullptr;
+    fd = above;
+  }
   void* memory = MAP_FAILED;
-  if (ftruncate(fd, sizeof(Page)) == 0) {
+  if (ftruncate(fd, sizeof(Page)) == 0 && fcntl(fd, F_ADD_SEALS, kSeals) == 0) {
     memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   }
   if (memory == MAP_FAILED) {
+    const int error = errno;
     close(fd);
+    errno = error;
     return nullptr;
   }
   Page* page = new (memory) Page{Page::kMagic, sizeof(Page), ScreenCells{}};
@@ -48,6 +66,9 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Page))) {
     return nullptr;
   }
+  // Only a memory file takes seals; the page's can never change its size.
+  const int seals = fcntl(fd, F_GET_SEALS);
+  if (seals < 0 || (seals & (F_SEAL_SHRINK | F_SEAL_GROW)) != (F_SEAL_SHRINK | F_SEAL_GROW)) return nullptr;
   void* memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   if (memory == MAP_FAILED) return nullptr;
   auto* page = static_cast<Page*>(memory);
@@ -55,9 +76,7 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
     munmap(memory, sizeof(Page));
     return nullptr;
   }
-  auto screen = std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
-  screen->keepCursorOnScreen();
-  return screen;
+  return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
 }
 
 SharedScreen::~SharedScreen() {
@@ -69,12 +88,6 @@ ScreenCells& SharedScreen::cells() { return page_->cells; }
 
 std::string SharedScreen::environmentEntry() const {
   return std::string(kVariable) + "=" + std::to_string(fd_);
-}
-
-void SharedScreen::keepCursorOnScreen() {
-  auto& cells = page_->cells;
-  cells.cursorRow = std::clamp<std::int16_t>(cells.cursorRow, 0, kScreenRows - 1);
-  cells.cursorColumn = std::clamp<std::int16_t>(cells.cursorColumn, 0, kScreenColumns - 1);
 }
 
 }  // namespace tolvari::terminal

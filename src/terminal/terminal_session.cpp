@@ -1,15 +1,11 @@
 #include "terminal/terminal_session.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <string>
 #include <string_view>
 
 #include "terminal/signals.h"
+#include "terminal/terminal_output.h"
 
 namespace tolvari::terminal {
 
@@ -21,48 +17,7 @@ constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
 constexpr std::string_view kOwnerLeaves = "\x1b[999H\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
 // The same from a cleared screen, whose cursor stays at the top left.
 constexpr std::string_view kOwnerLeavesCleared = "\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kGuestLeaves = "\x1b(B\x1b[?25h";
-
-// How long the way out waits for a terminal that has stopped taking output.
-constexpr int kPatienceMilliseconds = 500;
-
-// Best effort, on the way in: a terminal that is gone is noticed at the
-// first drawing.
-void writeSimply(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-}
-
-// Best effort, for the way out: the terminal may already be gone, or may no
-// longer take output; then this gives up after a moment instead of waiting
-// for ever. It writes through a non-blocking opening of its own, so the
-// terminal's shared one (the shell's too) keeps its flags.
-void writeQuietly(std::string_view bytes) {
-  const int own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  const int fd = own >= 0 ? own : STDOUT_FILENO;
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) break;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long waited = (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-    if (waited >= kPatienceMilliseconds) break;
-    pollfd out{fd, POLLOUT, 0};
-    poll(&out, 1, static_cast<int>(kPatienceMilliseconds - waited));
-  }
-  if (own >= 0) close(own);
-}
+constexpr std::string_view kGuestLeaves = "\x1b[0m\x1b(B\x1b[?25h";
 
 }  // namespace
 
@@ -84,9 +39,16 @@ TerminalSession::TerminalSession(ScreenRole role) : role_(role) {
     raw_.c_cc[VTIME] = 0;
   }
   const std::string_view leave = role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves;
-  signals::setCrashRestore(leave.data(), static_cast<unsigned>(leave.size()),
+  signals::setCrashRestore(terminal_output::descriptor(), leave.data(), static_cast<unsigned>(leave.size()),
                            haveSettings_ ? &saved_ : nullptr);
-  resume();
+  try {
+    resume();
+  } catch (...) {
+    // A termination signal while the terminal took no output: the
+    // destructor does not run for a constructor that throws.
+    restore();
+    throw;
+  }
 }
 
 TerminalSession::~TerminalSession() { restore(); }
@@ -96,16 +58,24 @@ void TerminalSession::applyRawMode() {
 }
 
 void TerminalSession::resume() {
+  handedBack_ = false;
   applyRawMode();
-  if (role_ == ScreenRole::kOwner) writeSimply(kOwnerEnters);
+  if (role_ == ScreenRole::kOwner) terminal_output::writeAll(kOwnerEnters);
 }
 
 void TerminalSession::restore() {
-  writeQuietly(role_ == ScreenRole::kGuest ? kGuestLeaves
-               : cursorInPlace_            ? kOwnerLeavesCleared
-                                           : kOwnerLeaves);
-  // Keys typed for this program do not spill into the shell.
-  if (haveSettings_) tcsetattr(STDIN_FILENO, role_ == ScreenRole::kOwner ? TCSAFLUSH : TCSADRAIN, &saved_);
+  if (!handedBack_) {
+    terminal_output::writeQuietly(role_ == ScreenRole::kGuest ? kGuestLeaves
+                                  : cursorInPlace_            ? kOwnerLeavesCleared
+                                                              : kOwnerLeaves);
+  }
+  handedBack_ = true;
+  if (!haveSettings_) return;
+  // Keys typed for this program do not spill into the shell. The settings
+  // change at once: waiting for the output to drain would wait for ever on
+  // a terminal that takes none, or on a child program blocked writing to it.
+  if (role_ == ScreenRole::kOwner) tcflush(STDIN_FILENO, TCIFLUSH);
+  tcsetattr(STDIN_FILENO, TCSANOW, &saved_);
 }
 
 void TerminalSession::handBack() {

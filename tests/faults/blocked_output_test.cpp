@@ -2,13 +2,22 @@
 // connection) blocks the program's drawing. A termination signal must still
 // end it, by that signal, without waiting for the terminal to read again:
 // the drawing gives up, and so does the restoring on the way out after a
-// moment (the terminal settings are put back all the same).
+// moment (the terminal settings are put back all the same). So does taking
+// the terminal at the start and on continuing; and however many signals come
+// while the program waits for the terminal, none is lost.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "faults/fault_terminal.h"
 
@@ -74,6 +83,99 @@ TEST(OutputBlockedWhileResizing, TheSignalDecidesTheEnd) {
   kill(terminal.pid(), SIGTERM);
   EXPECT_TRUE(endsWithoutReading(terminal.pid(), 3s)) << "the program waits for the terminal";
   EXPECT_EQ(terminal.waitForExit(), 128 + SIGTERM);
+}
+
+void expectEndsBySigtermWithoutReading(PtyTerminal& terminal) {
+  kill(terminal.pid(), SIGTERM);
+  EXPECT_TRUE(endsWithoutReading(terminal.pid(), 3s)) << "the program waits for the terminal";
+  EXPECT_EQ(terminal.waitForExit(), 128 + SIGTERM);
+  const termios settings = terminal.settings();
+  EXPECT_TRUE(settings.c_lflag & ICANON);
+  EXPECT_TRUE(settings.c_lflag & ECHO);
+}
+
+// The terminal already holds all the output it can when the program starts:
+// its first write, which takes the terminal, waits.
+TEST(OutputBlockedAtTheStart, SigtermEndsTheProgram) {
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.inChild = [] {
+    // Written as the program writes, without output processing (which the
+    // system stops sooner), until the terminal takes nothing more, even
+    // after a moment: the system moves some of what it holds on to the
+    // reading side.
+    termios cooked{};
+    tcgetattr(STDOUT_FILENO, &cooked);
+    termios plain = cooked;
+    plain.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &plain);
+    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+    fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+    const std::string block(4096, 'x');
+    for (bool took = true; took;) {
+      took = false;
+      while (write(STDOUT_FILENO, block.data(), block.size()) > 0) took = true;
+      std::this_thread::sleep_for(100ms);
+    }
+    fcntl(STDOUT_FILENO, F_SETFL, flags);
+    tcsetattr(STDOUT_FILENO, TCSANOW, &cooked);
+  };
+  PtyTerminal terminal(options);
+  const pid_t pid = terminal.pid();
+  // Its handlers installed, then asleep: waiting for the terminal.
+  ASSERT_TRUE(waitUntil([&] { return catchesSignal(pid, SIGTERM) && processState(pid) == 'S'; }));
+  expectEndsBySigtermWithoutReading(terminal);
+}
+
+// A drill program that fills the terminal's output until it takes no more;
+// meanwhile the main program is stopped and continued from outside, and
+// tries to take the terminal back (asleep again, once it does).
+class OutputBlockedByTheDrillProgram : public LoneTolvari {
+ protected:
+  void SetUp() override {
+    writeDrillScript("exec yes garbage");
+    terminal_ = std::make_unique<PtyTerminal>(options());
+    ASSERT_TRUE(reach(*terminal_, Waiting::kMainMenu));
+    terminal_->send("12\r");
+    const pid_t pid = terminal_->pid();
+    ASSERT_TRUE(waitUntil([&] {
+      const std::vector<pid_t> children = childrenOf(pid);
+      flooder_ = children.size() == 1 ? children.front() : -1;
+      return flooder_ > 0 && commandOf(flooder_) == "yes" && processState(flooder_) == 'S';
+    })) << "the drill program never filled the terminal";
+    kill(pid, SIGSTOP);
+    ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'T'; }));
+    kill(pid, SIGCONT);
+    ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'S'; }));
+  }
+
+  std::unique_ptr<PtyTerminal> terminal_;
+  pid_t flooder_ = -1;
+};
+
+TEST_F(OutputBlockedByTheDrillProgram, SigtermAfterContinuingEndsBoth) {
+  adoptOrphans();
+  expectEndsBySigtermWithoutReading(*terminal_);
+  EXPECT_FALSE(processExists(flooder_)) << "the drill program still runs";
+}
+
+// Resizes by the tens of thousands, each taken before the next is sent: more
+// than any pipe carrying one byte for each would hold. Then the drill
+// program is killed, and its end must not be lost among them.
+TEST_F(OutputBlockedByTheDrillProgram, ManySignalsThenTheChildsEndIsNotLost) {
+  const pid_t pid = terminal_->pid();
+  for (int i = 0; i < 70000; ++i) {
+    kill(pid, SIGWINCH);
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (signalPending(pid, SIGWINCH)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "resize " << i << " never taken";
+      sched_yield();
+    }
+  }
+  kill(flooder_, SIGKILL);
+  expectMainMenuBack(*terminal_);
+  terminal_->send("q\r");
+  EXPECT_EQ(terminal_->waitForExit(5s), 0);
+  EXPECT_FALSE(processExists(flooder_));
 }
 
 }  // namespace

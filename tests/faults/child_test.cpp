@@ -1,34 +1,25 @@
 // The drill program as the main program's child, ended or stopped from
 // outside: when the child ends in any way, the main menu comes back complete
 // and the main program goes on; when the main program is ended, the child
-// ends with it, even a stopped child. A child that cannot be started leaves
+// ends with it, even a stopped child, one that ignores the signal, and when
+// the main program is killed outright. A child that cannot be started leaves
 // the main menu as it was, and one that paints garbage and ends badly leaves
 // it repainted in full.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <string>
 #include <string_view>
 
 #include "faults/fault_terminal.h"
-#include "support/screen_script.h"
-#include "support/temporary_folder.h"
 
 namespace tolvari::testing {
 namespace {
-
-// The main menu, as the screen model shows it after leaving for item 12.
-void expectMainMenuBack(PtyTerminal& terminal) {
-  HeadlessTolvari model;
-  model.keys.type("x").line("12");
-  model.run();
-  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
-}
 
 // Then the main program still answers: another trip to the drill program and
 // back, and "q".
@@ -44,10 +35,12 @@ void expectStillWorking(PtyTerminal& terminal) {
   expectHandedBack(terminal);
 }
 
-pid_t drillChild(const PtyTerminal& terminal) {
-  const std::vector<pid_t> children = childrenOf(terminal.pid());
+pid_t drillChild(pid_t tolvari) {
+  const std::vector<pid_t> children = childrenOf(tolvari);
   return children.size() == 1 ? children.front() : -1;
 }
+
+pid_t drillChild(const PtyTerminal& terminal) { return drillChild(terminal.pid()); }
 
 class ChildEnded : public ::testing::TestWithParam<int> {};
 
@@ -91,6 +84,26 @@ TEST(ChildStopped, EndsWithTheMainProgram) {
   }
 }
 
+// Killed outright (no handler runs) under a shell that goes on, the main
+// program cannot end its child: the system does, rather than leave it on the
+// terminal. The child, adopted by the test, is waited for here.
+TEST(MainProgramKilled, TheDrillProgramEndsWithIt) {
+  adoptOrphans();
+  PtyTerminal::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\"; read line", programFolder() + "/" + kTolvari};
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
+  const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
+  ASSERT_EQ(tolvari.size(), 1U);
+  const pid_t child = drillChild(tolvari.front());
+  ASSERT_GT(child, 0);
+  kill(tolvari.front(), SIGKILL);
+  EXPECT_TRUE(waitUntil([&] { return waitpid(child, nullptr, WNOHANG) == child; }, std::chrono::seconds(5)))
+      << "drlsize outlived tolvari";
+  kill(child, SIGKILL);
+}
+
 // Stopped and continued from outside: the drill program goes on as before.
 TEST(ChildStopped, ContinuesWhereItWas) {
   PtyTerminal terminal(programOptions(kTolvari));
@@ -110,40 +123,6 @@ TEST(ChildStopped, ContinuesWhereItWas) {
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
-
-// tolvari copied into a folder of its own, with whatever drill program file
-// the test puts beside it.
-class LoneTolvari : public ::testing::Test {
- protected:
-  LoneTolvari() { std::filesystem::copy_file(programFolder() + "/" + kTolvari, folder_.path() / kTolvari); }
-
-  PtyTerminal::Options options() const {
-    PtyTerminal::Options o;
-    o.program = folder_.path() / kTolvari;
-    return o;
-  }
-
-  // Writes a drill program file (a script, or anything else) with the mode.
-  static void writeFile(const std::filesystem::path& file, std::string_view text, mode_t mode) {
-    std::ofstream(file) << text;
-    chmod(file.c_str(), mode);
-  }
-
-  // Chooses item 12 and expects the main menu back as if no drill program
-  // had run: the typed "12" shows, then the redrawn menu covers it (a redraw
-  // that reaches the terminal only once the menu reads its next choice),
-  // every cell as the model; "q" still ends tolvari.
-  static void expectMainMenuAfterItem12(const PtyTerminal::Options& options) {
-    ScreenScript script(options, false);
-    script.type("x").type("12").type("\r");
-    EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
-    script.terminal().send("q\r");
-    EXPECT_EQ(script.terminal().waitForExit(), 0);
-    expectHandedBack(script.terminal());
-  }
-
-  TemporaryFolder folder_;
-};
 
 TEST_F(LoneTolvari, NoDrillProgramBesideItGivesBackTheMainMenu) {
   // A drill program in the current directory is never run.
@@ -195,6 +174,40 @@ INSTANTIATE_TEST_SUITE_P(Ends, DrillProgramEndsBadly,
                                            BadEnd{"NonZeroStatus", "exit 3"}),
                          [](const ::testing::TestParamInfo<BadEnd>& test) {
                            return std::string(test.param.name);
+                         });
+
+// A drill program that ignores every signal that would end it: when the main
+// program is ended (SIGTERM, SIGHUP, its terminal closed: 0 here), the
+// terminal is handed back, the child killed after a moment's grace, and the
+// main program ends by its signal.
+class StubbornDrillProgram : public LoneTolvari, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StubbornDrillProgram, IsKilledAfterAGrace) {
+  adoptOrphans();
+  writeDrillScript("trap '' TERM INT HUP QUIT\nexec sleep 1000");
+  PtyTerminal terminal(options());
+  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  terminal.send("12\r");
+  pid_t child = -1;
+  ASSERT_TRUE(terminal.waitFor([&] {
+    child = drillChild(terminal);
+    return child > 0 && commandOf(child) == "sleep";  // the signals are ignored by now
+  }));
+  const int signal = GetParam() == 0 ? SIGHUP : GetParam();
+  if (GetParam() == 0) {
+    terminal.hangUp();
+  } else {
+    kill(terminal.pid(), signal);
+  }
+  EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), 128 + signal);
+  EXPECT_FALSE(processExists(child)) << "the drill program still runs";
+  if (GetParam() != 0) expectHandedBack(terminal);
+  kill(child, SIGKILL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StubbornDrillProgram, ::testing::Values(SIGTERM, SIGHUP, 0),
+                         [](const ::testing::TestParamInfo<int>& test) {
+                           return test.param == 0 ? std::string("TerminalClosed") : sigabbrev_np(test.param);
                          });
 
 }  // namespace

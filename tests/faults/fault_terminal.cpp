@@ -1,15 +1,20 @@
 #include "faults/fault_terminal.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "catalogue/standard_math_menu.h"
 #include "drill/drill_program.h"
+#include "support/screen_script.h"
 #include "tolvari/tolvari_program.h"
 
 namespace tolvari::testing {
@@ -120,5 +125,101 @@ std::vector<pid_t> childrenOf(pid_t pid) {
 bool processExists(pid_t pid) { return kill(pid, 0) == 0 || errno != ESRCH; }
 
 void adoptOrphans() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+
+namespace {
+
+// The value of a field of /proc/<pid>/status (e.g. "SigCgt:"), or "" when
+// it is not there. Read with plain calls: some tests ask tens of thousands
+// of times.
+std::string statusField(pid_t pid, std::string_view field) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%d/status", static_cast<int>(pid));
+  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  char text[8192];
+  const ssize_t n = read(fd, text, sizeof text - 1);
+  close(fd);
+  const std::string_view status(text, n > 0 ? static_cast<std::size_t>(n) : 0);
+  const std::size_t at = status.find("\n" + std::string(field));
+  if (at == std::string_view::npos) return {};
+  const std::size_t start = at + 1 + field.size();
+  return std::string(status.substr(start, status.find('\n', start) - start));
+}
+
+// Whether the signal is in a mask of /proc/<pid>/status (hexadecimal, bit
+// n - 1 for signal n).
+bool inMask(const std::string& mask, int signal) {
+  if (mask.empty()) return false;
+  const unsigned long long bits = std::stoull(mask, nullptr, 16);
+  return (bits >> (signal - 1)) & 1;
+}
+
+}  // namespace
+
+char processState(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return 0;
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
+}
+
+std::string commandOf(pid_t pid) {
+  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
+
+bool catchesSignal(pid_t pid, int signal) { return inMask(statusField(pid, "SigCgt:"), signal); }
+
+bool signalPending(pid_t pid, int signal) {
+  // Sent to the process, it waits among the signals its threads share.
+  return inMask(statusField(pid, "ShdPnd:"), signal);
+}
+
+bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!predicate()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return true;
+}
+
+LoneTolvari::LoneTolvari() {
+  std::filesystem::copy_file(programFolder() + "/" + kTolvari, folder_.path() / kTolvari);
+}
+
+PtyTerminal::Options LoneTolvari::options() const {
+  PtyTerminal::Options o;
+  o.program = folder_.path() / kTolvari;
+  return o;
+}
+
+void LoneTolvari::writeFile(const std::filesystem::path& file, std::string_view text, mode_t mode) {
+  std::ofstream(file) << text;
+  chmod(file.c_str(), mode);
+}
+
+void LoneTolvari::writeDrillScript(std::string_view body) const {
+  writeFile(folder_.path() / kDrlsize, "#!/bin/sh\n" + std::string(body) + "\n", 0755);
+}
+
+void expectMainMenuAfterItem12(const PtyTerminal::Options& options) {
+  ScreenScript script(options, false);
+  script.type("x").type("12").type("\r");
+  EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  expectHandedBack(script.terminal());
+}
+
+void expectMainMenuBack(PtyTerminal& terminal) {
+  HeadlessTolvari model;
+  model.keys.type("x").line("12");
+  model.run();
+  EXPECT_EQ(terminal.waitForScreen(model.screen), "");
+}
 
 }  // namespace tolvari::testing

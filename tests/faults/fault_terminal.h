@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -14,6 +17,7 @@
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
 #include "support/scripted_device.h"
+#include "support/temporary_folder.h"
 
 namespace tolvari::testing {
 
@@ -60,5 +64,41 @@ bool processExists(pid_t pid);
 // drill program whose parent ended without waiting for it stays visible to
 // processExists (rather than being reaped by the system at some point).
 void adoptOrphans();
+// The process's state as /proc shows it (R running, S asleep, T stopped, Z
+// ended and not waited for, ...), or 0 when there is no such process.
+char processState(pid_t pid);
+// The process's command name (its program file's name, cut at 15 characters).
+std::string commandOf(pid_t pid);
+// Whether the process has a handler of its own for the signal.
+bool catchesSignal(pid_t pid, int signal);
+// Whether the signal was sent to the process and not yet taken by it.
+bool signalPending(pid_t pid, int signal);
+// Waits until the predicate holds or the time is up, without reading the
+// terminal (a test that keeps the terminal's output blocked).
+bool waitUntil(const std::function<bool()>& predicate,
+               std::chrono::milliseconds limit = std::chrono::seconds(10));
+
+// tolvari copied into a folder of its own, with whatever drill program file
+// the test puts beside it.
+class LoneTolvari : public ::testing::Test {
+ protected:
+  LoneTolvari();
+
+  PtyTerminal::Options options() const;
+  // Writes a drill program file (a script, or anything else) with the mode.
+  static void writeFile(const std::filesystem::path& file, std::string_view text, mode_t mode);
+  // Writes the drill program file beside tolvari as a shell script.
+  void writeDrillScript(std::string_view body) const;
+
+  TemporaryFolder folder_;
+};
+
+// Chooses item 12 and expects the main menu back as if no drill program had
+// run: the typed "12" shows, then the redrawn menu covers it (a redraw that
+// reaches the terminal only once the menu reads its next choice), every cell
+// as the model; "q" still ends tolvari.
+void expectMainMenuAfterItem12(const PtyTerminal::Options& options);
+// The main menu, as the screen model shows it after leaving for item 12.
+void expectMainMenuBack(PtyTerminal& terminal);
 
 }  // namespace tolvari::testing

@@ -1,6 +1,10 @@
 // Ctrl-Z stops the program with the terminal handed back to the shell; on
 // continuing, the program takes the terminal over again and repaints all of
 // it, so the screen is what it was, whatever the shell wrote meanwhile.
+// Started with no job-control shell (straight in a terminal window, over a
+// remote login, in a new window of a terminal multiplexer), the program's
+// process group is orphaned and the system refuses to stop it: it takes the
+// terminal back at once, and the user sees only a repaint.
 #include <gtest/gtest.h>
 
 #include "faults/fault_terminal.h"
@@ -89,6 +93,42 @@ TEST(StopAndContinue, DrillProgramAlone) {
   terminal.send("M");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
+}
+
+// The harness's pseudo-terminal runs the program as its session's leader, with
+// no shell: the group is orphaned, as under a terminal window's own command.
+void ctrlZRefused(ScreenScript& script) {
+  PtyTerminal& terminal = script.terminal();
+  const std::size_t before = terminal.output().size();
+  terminal.send("\x1a");
+  ASSERT_TRUE(terminal.waitFor([&] {
+    return terminal.output().find("\x1b[2J", before) != std::string::npos;
+  })) << "no repaint";
+  script.expectSameAsModel();
+  EXPECT_TRUE(terminal.alternateScreen());
+  EXPECT_FALSE(terminal.settings().c_lflag & (ICANON | ECHO)) << "the terminal was left handed back";
+}
+
+TEST(CtrlZWithoutAShell, MainMenuTakesTheTerminalBack) {
+  ScreenScript script(programOptions(kTolvari));
+  script.type("x");
+  ctrlZRefused(script);
+  if (::testing::Test::HasFailure()) return;
+  script.line("1").line("1").line("12.5").line("m");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  expectHandedBack(script.terminal());
+}
+
+TEST(CtrlZWithoutAShell, DrillProgramAsChildGoesOn) {
+  ScreenScript script(programOptions(kTolvari));
+  script.type("x").line("12").type(".2");
+  ctrlZRefused(script);
+  if (::testing::Test::HasFailure()) return;
+  script.line("5").type("m");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  expectHandedBack(script.terminal());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Without a terminal on standard input or output the programs refuse to
 // start: a message on standard error, exit status 1, and the terminal they
-// were started from untouched.
+// were started from untouched. So they do with the terminal opened the wrong
+// way: input only for writing, output only for reading.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -43,6 +44,32 @@ INSTANTIATE_TEST_SUITE_P(Programs, NotATerminal,
                                   (r == Redirected::kInput    ? "_Input"
                                    : r == Redirected::kOutput ? "_Output"
                                                               : "_Both");
+                         });
+
+using WrongWayCase = std::tuple<const char*, bool>;  // the program, whether input (else output)
+
+class TerminalOpenedTheWrongWay : public ::testing::TestWithParam<WrongWayCase> {};
+
+TEST_P(TerminalOpenedTheWrongWay, RefusesAndLeavesTheTerminalAlone) {
+  const auto [program, input] = GetParam();
+  PtyTerminal::Options options = programOptions(program);
+  options.inChild = [input = input] {
+    const int fd = input ? STDIN_FILENO : STDOUT_FILENO;
+    dup2(open("/proc/self/fd/2", input ? O_WRONLY : O_RDONLY), fd);
+  };
+  PtyTerminal terminal(options);
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  const std::string name = program == kTolvari ? "tolvari" : "drlsize";
+  EXPECT_EQ(terminal.output(), name + (input ? ": standard input must be open for reading\r\n"
+                                             : ": standard output must be open for writing\r\n"));
+  expectHandedBack(terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, TerminalOpenedTheWrongWay,
+                         ::testing::Combine(::testing::Values(kTolvari, kDrlsize), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<WrongWayCase>& test) {
+                           return std::string(std::get<0>(test.param) == kTolvari ? "Tolvari" : "Drlsize") +
+                                  (std::get<1>(test.param) ? "_InputWriteOnly" : "_OutputReadOnly");
                          });
 
 }  // namespace

@@ -1,10 +1,15 @@
 // Ctrl-C, SIGTERM and SIGHUP wherever the programs wait: each ends the
 // program by that signal with the terminal handed back, except Ctrl-C while
 // tolvari runs drlsize: that ends drlsize only, as a shell's Ctrl-C ends the
-// command it runs, and the main menu comes back complete.
+// command it runs, and the main menu comes back complete. Every other signal
+// whose default action ends a process ends it as SIGTERM does, and a crash
+// hands the terminal back too, even one for want of stack.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
+#include <chrono>
+#include <string>
 #include <tuple>
 
 #include "faults/fault_terminal.h"
@@ -63,6 +68,80 @@ INSTANTIATE_TEST_SUITE_P(
                                                 : signal == SIGTERM ? "_SIGTERM"
                                                                     : "_SIGHUP");
     });
+
+// No core files from the signals whose default action dumps one.
+void noCoreFiles() {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+}
+
+using OtherSignalCase = std::tuple<Waiting, int>;
+
+class OtherEndingSignal : public ::testing::TestWithParam<OtherSignalCase> {};
+
+TEST_P(OtherEndingSignal, EndsAsSigtermDoes) {
+  adoptOrphans();
+  const auto [state, signal] = GetParam();
+  PtyTerminal::Options options = programOptions(programFor(state));
+  options.inChild = noCoreFiles;
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reach(terminal, state));
+  const std::vector<pid_t> children = childrenOf(terminal.pid());
+  kill(terminal.pid(), signal);
+  EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), 128 + signal);
+  for (const pid_t child : children) EXPECT_FALSE(processExists(child)) << "drlsize still runs";
+  expectHandedBack(terminal);
+}
+
+std::string signalName(int signal) {
+  if (signal > SIGRTMIN && signal < SIGRTMAX) return "RTMIN_" + std::to_string(signal - SIGRTMIN);
+  if (signal == SIGRTMIN) return "RTMIN";
+  if (signal == SIGRTMAX) return "RTMAX";
+  return sigabbrev_np(signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOther, OtherEndingSignal,
+                         ::testing::Combine(::testing::Values(Waiting::kMainMenu, Waiting::kDrillChild),
+                                            ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,
+                                                              SIGXCPU, SIGXFSZ, SIGSYS, SIGTRAP, SIGIO,
+                                                              SIGPWR, SIGSTKFLT, SIGRTMIN, SIGRTMIN + 1,
+                                                              SIGRTMAX)),
+                         [](const ::testing::TestParamInfo<OtherSignalCase>& test) {
+                           return nameOf(std::get<0>(test.param)) + "_" + signalName(std::get<1>(test.param));
+                         });
+
+// A stack of 20 to 26 KB: the program overflows it, at a place that
+// depends on where the system puts the stack, so several runs of each. Each
+// that gets to the title screen is taken to the main menu and out; however
+// it ends, the terminal must be handed back. (An overflow before the program
+// touches the terminal ends it by the crash, or with status 1 where a
+// sanitizer reports it.)
+TEST(StackOverflow, TheCrashHandsTheTerminalBack) {
+  for (const int kilobytes : {20, 22, 24, 26}) {
+    PtyTerminal::Options options = programOptions(kTolvari);
+    options.inChild = [kilobytes] {
+      noCoreFiles();
+      const rlimit tiny{static_cast<rlim_t>(kilobytes) * 1024, static_cast<rlim_t>(kilobytes) * 1024};
+      setrlimit(RLIMIT_STACK, &tiny);
+    };
+    for (int run = 0; run < 5; ++run) {
+      PtyTerminal terminal(options);
+      const auto shows = [&](int row, int column, std::string_view text) {
+        return terminal.waitFor(
+            [&] { return terminal.exited() || terminal.text(row, column).substr(0, text.size()) == text; });
+      };
+      if (shows(15, 32, "Any key to begin") && !terminal.exited()) {
+        terminal.send("x");
+        if (shows(15, 23, "Number of choice or (Q) to quit?") && !terminal.exited()) terminal.send("q\r");
+      }
+      const std::optional<int> status = terminal.waitForExit(std::chrono::seconds(5));
+      const bool untouched = terminal.output().find("\x1b[?1049h") == std::string::npos;
+      EXPECT_TRUE(status == 0 || status == 128 + SIGSEGV || (status == 1 && untouched))
+          << kilobytes << " KB, run " << run << ": status " << status.value_or(-1);
+      expectHandedBack(terminal);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace tolvari::testing

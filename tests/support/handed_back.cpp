@@ -71,8 +71,9 @@ void expectHandedBack(const PtyTerminal& terminal) {
     const std::size_t left = out.rfind("\x1b[?1049l");
     ASSERT_NE(left, std::string::npos) << "the alternate screen was never left";
     EXPECT_GT(left, entered);
-    EXPECT_NE(colours.at, std::string::npos) << "colours never reset";
-    EXPECT_LT(colours.at, left) << "colours reset only after leaving the alternate screen";
+    // A drill program ending with it may reset them again afterwards.
+    const ColourChange beforeLeaving = lastColourChange(std::string_view(out).substr(0, left));
+    EXPECT_EQ(beforeLeaving.text, "\x1b[0m") << "colours not reset before leaving the alternate screen";
   }
 }
 

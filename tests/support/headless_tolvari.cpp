@@ -17,7 +17,16 @@ HeadlessTolvari& HeadlessTolvari::withDrillProgram() {
   programs.whileRunning = [this] {
     TextScreen child(cells);
     Console childConsole(child, keys);
-    programs.status = runDrillProgram(childConsole);
+    // The main program takes the cursor where the drill program left it;
+    // so does the model when the script ends while the drill program waits,
+    // so its screen's cursor is the one the terminal shows.
+    try {
+      programs.status = runDrillProgram(childConsole);
+    } catch (const ScriptEnded&) {
+      screen.takeCursor();
+      throw;
+    }
+    screen.takeCursor();
   };
   return *this;
 }
