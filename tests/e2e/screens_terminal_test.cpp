@@ -2,12 +2,15 @@
 // leave on the terminal exactly the screen the model shows.
 #include <gtest/gtest.h>
 
+#include "support/conversion_steps.h"
 #include "support/handed_back.h"
 #include "support/screen_script.h"
 
 namespace tolvari {
 namespace {
 
+using testing::ConversionStep;
+using testing::kOneConversionInEachMenu;
 using testing::kTolvari;
 using testing::programOptions;
 using testing::PtyTerminal;
@@ -16,14 +19,7 @@ using testing::ScreenScript;
 TEST(ConversionsInTheTerminal, OneConversionInEachMenu) {
   ScreenScript script(programOptions(kTolvari));
   script.type("x");
-  const struct {
-    const char* menu;
-    const char* choice;
-    const char* number;
-  } conversions[] = {{"1", "1", "1"},     {"2", "3", "2.5"},      {"3", "5", "-7"},  {"4", "2", "16"},
-                     {"5", "4", "3.333"}, {"6", "1", "8"},        {"7", "2", "0.5"}, {"8", "1", "12"},
-                     {"9", "3", "1000"},  {"13", "2", "37.77777"}};
-  for (const auto& c : conversions) {
+  for (const ConversionStep& c : kOneConversionInEachMenu) {
     script.line(c.menu).line(c.choice).line(c.number).line("M");
   }
 }

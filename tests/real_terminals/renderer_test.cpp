@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "real_terminals/probe/random_screens.h"
+#include "support/random_screens.h"
 #include "support/tmux_terminal.h"
 
 namespace tolvari {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "real_terminals/real_script.h"
+#include "support/conversion_steps.h"
 
 namespace tolvari {
 namespace {
@@ -42,14 +43,7 @@ TEST_P(SessionInARealTerminal, EveryScreenIsTheModelCellForCell) {
 
   script.press("Escape", kEscape);  // any key leaves the title screen
   script.line("99");                // not an option: the menu again
-  const struct {
-    const char* menu;
-    const char* choice;
-    const char* number;
-  } conversions[] = {{"1", "1", "1"},     {"2", "3", "2.5"},      {"3", "5", "-7"},  {"4", "2", "16"},
-                     {"5", "4", "3.333"}, {"6", "1", "8"},        {"7", "2", "0.5"}, {"8", "1", "12"},
-                     {"9", "3", "1000"},  {"13", "2", "37.77777"}};
-  for (const auto& conversion : conversions) {
+  for (const testing::ConversionStep& conversion : testing::kOneConversionInEachMenu) {
     script.line(conversion.menu).line(conversion.choice).line(conversion.number).line("M");
   }
 

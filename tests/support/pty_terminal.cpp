@@ -16,6 +16,7 @@
 
 #include "console/cp437.h"
 #include "support/terminal_models.h"
+#include "support/utf8.h"
 
 namespace tolvari::testing {
 
@@ -31,19 +32,6 @@ int pcColor(const VTermColor& color, int whenDefault) {
   }
   const int index = color.indexed.idx;
   return pcColorOfIndex(index, index < 16 ? terminal::ColorMode::kSixteen : terminal::ColorMode::kPalette256);
-}
-
-void appendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 // The job-control shell: the program gets its own process group in the

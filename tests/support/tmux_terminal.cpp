@@ -16,6 +16,7 @@
 
 #include "console/cp437.h"
 #include "support/terminal_models.h"
+#include "support/utf8.h"
 
 namespace tolvari::testing {
 
@@ -28,19 +29,6 @@ using terminal::GlyphSet;
 // What tmux shows for a character of the line-drawing set: the lines as
 // everywhere, and its "0" as a solid block of its own.
 char32_t tmuxLineDrawingGlyph(char c) { return c == '0' ? U'\u25AE' : decLineDrawingGlyph(c); }
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // One SGR sequence's parameters applied to the current rendition.
 void applySgr(std::string_view parameters, ShownCell& pen) {

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "console/cp437.h"
+#include "support/random_screens.h"
 #include "support/screen_text.h"
 #include "support/terminal_models.h"
 
@@ -83,36 +84,6 @@ class Emulator {
   RepeatModel repeats_;
 };
 
-// Random changes of the kinds the screens make: texts, runs of one character
-// (frames, blanks), colour changes, scrolling, cursor moves.
-void changeAtRandom(TextScreen& screen, std::mt19937& random) {
-  auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  const int kind = pick(6);
-  screen.setColor(pick(16), pick(8));
-  screen.moveCursor(pick(kScreenRows), pick(kScreenColumns));
-  if (kind == 0) {  // a text of varied glyphs
-    std::string text;
-    for (int i = pick(40); i > 0; --i) text.push_back(static_cast<char>(pick(256)));
-    screen.writeString(text);
-  } else if (kind == 1) {  // a run of one glyph, as frames and blanks are drawn
-    screen.writeString(
-        std::string(static_cast<std::size_t>(pick(100)), pick(2) ? ' ' : static_cast<char>(205)));
-  } else if (kind == 2) {  // the same text again: a change of colour only
-    const int row = screen.cursorRow();
-    std::string same;
-    for (int c = 0; c < 20 && c < kScreenColumns; ++c)
-      same.push_back(static_cast<char>(screen.cell(row, c).code));
-    screen.moveCursor(row, 0);
-    screen.writeString(same);
-  } else if (kind == 3) {  // scrolling from the bottom row
-    screen.moveCursor(24, 0);
-    screen.newLine();
-  } else if (kind == 4) {
-    screen.clearScreen();
-  }
-  // kind 5: only the cursor moved
-}
-
 struct RendererCase {
   const char* name;
   TerminalTraits traits;
@@ -154,7 +125,7 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
     Renderer renderer(c.traits);
     TextScreen screen;
     for (int step = 0; step < 400; ++step) {
-      for (int k = static_cast<int>(random() % 4); k >= 0; --k) changeAtRandom(screen, random);
+      for (int k = static_cast<int>(random() % 4); k >= 0; --k) testing::changeAtRandom(screen, random);
       std::string out;
       renderer.render(screen.contents(), out);
       terminal.feed(out);

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "console/text_screen.h"
-#include "random_screens.h"
+#include "support/random_screens.h"
 #include "terminal/interruption.h"
 #include "terminal/presenter.h"
 #include "terminal/terminal_session.h"

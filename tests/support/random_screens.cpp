@@ -1,4 +1,4 @@
-#include "random_screens.h"
+#include "support/random_screens.h"
 
 #include <string>
 
