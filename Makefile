@@ -63,10 +63,12 @@ test: test-layout test-debug test-sanitize test-fuzz test-package
 
 check: test
 
-# The folders of src/ include one way only, and the code is formatted.
+# The folders of src/ include one way only, every escape sequence is composed
+# by the codec, and the code is formatted.
 test-layout:
 	@scripts/ensure-packages clang-format
 	@scripts/include-graph >/dev/null
+	@scripts/check-writers
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 test-debug:

@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "codec/terminal_traits.h"
 #include "curses_replay.h"
 #include "lower_bound.h"
 #include "process_stats.h"
 #include "scripted_session.h"
 #include "session_driver.h"
-#include "terminal/terminal_traits.h"
 
 namespace tolvari::bench {
 
@@ -193,11 +193,11 @@ constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color", "screen"};
 
 // The colours tolvari gives a terminal of that type (outside tmux and GNU
 // screen, as in the pseudo-terminal of the benchmarks).
-terminal::ColorMode colorsFor(const char* term) {
-  terminal::TerminalEnvironment environment;
+codec::ColorMode colorsFor(const char* term) {
+  codec::TerminalEnvironment environment;
   environment.term = term;
   environment.utf8Locale = true;
-  return terminal::traitsFor(environment).colors;
+  return codec::traitsFor(environment).colors;
 }
 
 // Figure 1: the session's screens through the lower bound and ncurses.

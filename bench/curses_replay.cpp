@@ -39,7 +39,7 @@ std::size_t drain(int master, int quiet = 3) {
 
 class ColorPairs {
  public:
-  explicit ColorPairs(terminal::ColorMode colors) : colors_(colors) {}
+  explicit ColorPairs(codec::ColorMode colors) : colors_(colors) {}
 
   short pairOf(Attribute attribute) {
     const auto found = pairs_.find(attribute);
@@ -56,22 +56,22 @@ class ColorPairs {
   }
 
  private:
-  static short color16(int pc) { return terminal::kPcColors[static_cast<std::size_t>(pc)].ansi; }
+  static short color16(int pc) { return codec::kPcColors[static_cast<std::size_t>(pc)].ansi; }
 
   short color(int pc) const {
-    if (colors_ != terminal::ColorMode::kSixteen && COLORS >= 256)
-      return terminal::kPcColors[static_cast<std::size_t>(pc)].palette256;
+    if (colors_ != codec::ColorMode::kSixteen && COLORS >= 256)
+      return codec::kPcColors[static_cast<std::size_t>(pc)].palette256;
     return COLORS < 16 ? static_cast<short>(color16(pc) & 7) : color16(pc);
   }
 
-  terminal::ColorMode colors_;
+  codec::ColorMode colors_;
   std::map<Attribute, short> pairs_;
 };
 
 }  // namespace
 
 CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const char* term,
-                                terminal::ColorMode colors) {
+                                codec::ColorMode colors) {
   winsize size{};
   size.ws_row = kScreenRows;
   size.ws_col = kScreenColumns;

@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "codec/terminal_traits.h"
 #include "console/text_screen.h"
-#include "terminal/terminal_traits.h"
 
 namespace tolvari::bench {
 
@@ -21,6 +21,6 @@ struct CursesBytes {
 // of blank light grey on black cells is the window's background, so ncurses
 // may clear with it.
 CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const char* term,
-                                terminal::ColorMode colors);
+                                codec::ColorMode colors);
 
 }  // namespace tolvari::bench

@@ -102,21 +102,21 @@ class Moves {
 // The SGR parameters' bytes for a PC colour as the foreground or the
 // background: 3x or 9x and 4x or 10x in 16 colours, 38;5;n or 48;5;n in 256,
 // 38;2;r;g;b or 48;2;r;g;b in 24-bit colour.
-int colorBytes(int pc, bool foreground, terminal::ColorMode mode) {
-  const terminal::PcColor& color = terminal::kPcColors[static_cast<std::size_t>(pc)];
+int colorBytes(int pc, bool foreground, codec::ColorMode mode) {
+  const codec::PcColor& color = codec::kPcColors[static_cast<std::size_t>(pc)];
   switch (mode) {
-    case terminal::ColorMode::kSixteen:
+    case codec::ColorMode::kSixteen:
       return foreground || color.ansi < 8 ? 2 : 3;
-    case terminal::ColorMode::kPalette256:
+    case codec::ColorMode::kPalette256:
       return 5 + digits(color.palette256);
-    case terminal::ColorMode::kTrueColor:
+    case codec::ColorMode::kTrueColor:
       return 7 + digits(static_cast<int>(color.vga >> 16)) +
              digits(static_cast<int>((color.vga >> 8) & 0xFF)) + digits(static_cast<int>(color.vga & 0xFF));
   }
   return 0;
 }
 
-int colorChange(std::optional<Attribute> from, Attribute to, terminal::ColorMode mode) {
+int colorChange(std::optional<Attribute> from, Attribute to, codec::ColorMode mode) {
   const int fg = foregroundOf(to);
   const int bg = backgroundOf(to);
   const int foreground = colorBytes(fg, true, mode);

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "codec/terminal_traits.h"
 #include "console/attribute.h"
 #include "console/text_screen.h"
-#include "terminal/terminal_traits.h"
 
 namespace tolvari::bench {
 
@@ -31,12 +31,12 @@ class LowerBound {
  public:
   // The bytes for going from the screen last given (at first: before) to
   // next.
-  LowerBound(const ScreenCells& before, terminal::ColorMode colors) : shown_(before), colors_(colors) {}
+  LowerBound(const ScreenCells& before, codec::ColorMode colors) : shown_(before), colors_(colors) {}
   std::size_t next(const ScreenCells& screen);
 
  private:
   ScreenCells shown_;
-  terminal::ColorMode colors_;
+  codec::ColorMode colors_;
   std::vector<Attribute> pens_;  // the colours the last screen used; empty: unknown
 };
 

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/key_decoder.h"
 #include "fuzz_check.h"
 #include "fuzz_keyboard.h"
-#include "terminal/key_decoder.h"
 
 namespace {
 
 using tolvari::Key;
-using tolvari::terminal::KeyDecoder;
+using tolvari::codec::KeyDecoder;
 
 void take(KeyDecoder& decoder, std::vector<Key>& keys) {
   while (const auto key = decoder.next()) {

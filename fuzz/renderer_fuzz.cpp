@@ -21,17 +21,17 @@
 #include <string>
 #include <string_view>
 
+#include "codec/glyphs.h"
+#include "codec/renderer.h"
+#include "codec/terminal_traits.h"
 #include "console/text_screen.h"
 #include "fuzz_check.h"
 #include "support/terminal_models.h"
-#include "terminal/glyphs.h"
-#include "terminal/renderer.h"
-#include "terminal/terminal_traits.h"
 
 namespace {
 
 using namespace tolvari;
-using terminal::TerminalTraits;
+using codec::TerminalTraits;
 
 testing::RepeatModel repeatModelFrom(std::uint8_t model) {
   switch (model & 3) {
@@ -46,28 +46,30 @@ testing::RepeatModel repeatModelFrom(std::uint8_t model) {
 
 TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   TerminalTraits traits;
-  traits.colors = bits & 1      ? terminal::ColorMode::kTrueColor
-                  : bits & 0x80 ? terminal::ColorMode::kPalette256
-                                : terminal::ColorMode::kSixteen;
+  traits.colors = bits & 1      ? codec::ColorMode::kTrueColor
+                  : bits & 0x80 ? codec::ColorMode::kPalette256
+                                : codec::ColorMode::kSixteen;
   const bool block = (model & 4) != 0;
-  traits.glyphs = !(bits & 2) ? terminal::GlyphSet::kUtf8
-                  : block     ? terminal::GlyphSet::kLineDrawingAndBlock
-                              : terminal::GlyphSet::kLineDrawing;
+  traits.glyphs = !(bits & 2) ? codec::GlyphSet::kUtf8
+                  : block     ? codec::GlyphSet::kLineDrawingAndBlock
+                              : codec::GlyphSet::kLineDrawing;
   // A terminal that ignores REP is never told it has it.
   traits.repeat = (bits & 4) != 0 && repeatModelFrom(model) != testing::RepeatModel::kNothing;
   traits.eraseCharacters = (bits & 8) != 0;
   traits.backgroundErase = (bits & 16) != 0;
-  traits.columns = bits & 32 ? kScreenColumns + 20 : kScreenColumns;
-  traits.rows = bits & 64 ? kScreenRows + 5 : kScreenRows;
   return traits;
+}
+
+codec::TerminalSize sizeFrom(std::uint8_t bits) {
+  return {bits & 64 ? kScreenRows + 5 : kScreenRows, bits & 32 ? kScreenColumns + 20 : kScreenColumns};
 }
 
 // The colour a terminal cell shows, as a PC colour; -1 when it is none or
 // not in the form the colour mode gives.
-int pcColor(const VTermColor& color, int whenDefault, terminal::ColorMode mode) {
+int pcColor(const VTermColor& color, int whenDefault, codec::ColorMode mode) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
   if (VTERM_COLOR_IS_INDEXED(&color)) return testing::pcColorOfIndex(color.indexed.idx, mode);
-  if (mode != terminal::ColorMode::kTrueColor) return -1;
+  if (mode != codec::ColorMode::kTrueColor) return -1;
   return testing::pcColorOfRgb(static_cast<std::uint32_t>(color.rgb.red) << 16 |
                                static_cast<std::uint32_t>(color.rgb.green) << 8 | color.rgb.blue);
 }
@@ -83,16 +85,16 @@ char32_t decodeUtf8(std::string_view bytes) {
 
 // The glyph the emulator shows for a code; libvterm's line-drawing set has no
 // block, so a block given as that set's "0" shows as "0".
-char32_t expectedGlyph(std::uint8_t code, terminal::GlyphSet set) {
-  const terminal::Glyph glyph = terminal::glyphOf(code, set);
-  if (glyph.charset == terminal::Charset::kLineDrawing) return testing::decLineDrawingGlyph(glyph.bytes[0]);
+char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet set) {
+  const codec::Glyph glyph = codec::glyphOf(code, set);
+  if (glyph.charset == codec::Charset::kLineDrawing) return testing::decLineDrawingGlyph(glyph.bytes[0]);
   return decodeUtf8(glyph.bytes);
 }
 
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(const TerminalTraits& traits, testing::RepeatModel repeats)
-      : vterm_(vterm_new(traits.rows, traits.columns)), repeats_(repeats) {
+  EmulatedTerminal(codec::TerminalSize size, testing::RepeatModel repeats)
+      : vterm_(vterm_new(size.rows, size.columns)), repeats_(repeats) {
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_reset(screen_, 1);
@@ -148,8 +150,9 @@ class EmulatedTerminal {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   TerminalTraits traits = traitsFrom(data[0], data[1]);
-  EmulatedTerminal terminal(traits, repeatModelFrom(data[1]));
-  terminal::Renderer renderer(traits);
+  const codec::TerminalSize terminalSize = sizeFrom(data[0]);
+  EmulatedTerminal terminal(terminalSize, repeatModelFrom(data[1]));
+  codec::Renderer renderer(traits, terminalSize);
   TextScreen screen;
   std::string out;
   auto render = [&] {

@@ -4,6 +4,15 @@
 
 namespace tolvari {
 
+bool isCleared(const ScreenCells& screen) {
+  for (const auto& row : screen.cells) {
+    for (const Cell& cell : row) {
+      if (cell.code != ' ' || cell.attribute != kDefaultAttribute) return false;
+    }
+  }
+  return true;
+}
+
 TextScreen::TextScreen() : owned_(std::make_unique<ScreenCells>()), cells_(owned_.get()) {}
 
 TextScreen::TextScreen(ScreenCells& cells) : cells_(&cells) { takeCursor(); }

@@ -30,6 +30,10 @@ struct ScreenCells {
   std::int16_t cursorColumn = 0;
 };
 
+// Whether the screen shows nothing: every cell a blank in light grey on
+// black, as clearing leaves it.
+bool isCleared(const ScreenCells& screen);
+
 // The 25 x 80 character screen with its cursor and the current attribute.
 // It knows nothing of terminals: it only holds what a screen would show.
 class TextScreen {

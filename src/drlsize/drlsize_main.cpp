@@ -1,6 +1,6 @@
 #include "drill/drill_program.h"
-#include "terminal/command_line.h"
-#include "terminal/program_main.h"
+#include "host/command_line.h"
+#include "host/program_main.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ constexpr std::string_view kUsage =
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = tolvari::terminal::answerCommandLine(
+  if (const auto answered = tolvari::host::answerCommandLine(
           argc, argv, "drlsize", kUsage, "man drlsize (the drill lookup in tolvari's manual)"))
     return *answered;
-  return tolvari::terminal::runOnTerminal("drlsize", tolvari::terminal::ScreenRole::kGuest,
-                                          [](tolvari::Console& console, tolvari::terminal::ChildPrograms&) {
-                                            return tolvari::runDrillProgram(console);
-                                          });
+  return tolvari::host::runOnTerminal("drlsize", tolvari::host::ScreenRole::kGuest,
+                                      [](tolvari::Console& console, tolvari::host::ChildProgram&) {
+                                        return tolvari::runDrillProgram(console);
+                                      });
 }

@@ -1,7 +1,7 @@
+#include "host/child_program.h"
+#include "host/command_line.h"
+#include "host/program_main.h"
 #include "kernel/program_runner.h"
-#include "terminal/child_program.h"
-#include "terminal/command_line.h"
-#include "terminal/program_main.h"
 #include "tolvari/tolvari_program.h"
 
 namespace {
@@ -28,23 +28,21 @@ constexpr std::string_view kUsage =
 // The screens start companion programs through the terminal's child start.
 class TerminalProgramRunner : public tolvari::ProgramRunner {
  public:
-  explicit TerminalProgramRunner(tolvari::terminal::ChildPrograms& children) : children_(children) {}
+  explicit TerminalProgramRunner(tolvari::host::ChildProgram& children) : children_(children) {}
   int run(std::string_view fileName) override { return children_.run(fileName).value_or(kCannotStart); }
 
  private:
-  tolvari::terminal::ChildPrograms& children_;
+  tolvari::host::ChildProgram& children_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered =
-          tolvari::terminal::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
+  if (const auto answered = tolvari::host::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
     return *answered;
-  return tolvari::terminal::runOnTerminal(
-      "tolvari", tolvari::terminal::ScreenRole::kOwner,
-      [](tolvari::Console& console, tolvari::terminal::ChildPrograms& children) {
-        TerminalProgramRunner runner(children);
-        return tolvari::runTolvari(console, runner);
-      });
+  return tolvari::host::runOnTerminal("tolvari", tolvari::host::ScreenRole::kOwner,
+                                      [](tolvari::Console& console, tolvari::host::ChildProgram& children) {
+                                        TerminalProgramRunner runner(children);
+                                        return tolvari::runTolvari(console, runner);
+                                      });
 }

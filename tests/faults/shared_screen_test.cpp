@@ -5,7 +5,7 @@
 // the main program. The drill program on its own joins only a page a parent
 // offers, never a file that looks like one, and leaves that page with the
 // colours reset.
-#include "terminal/shared_screen.h"
+#include "host/shared_screen.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@
 namespace tolvari::testing {
 namespace {
 
-using terminal::SharedScreen;
+using host::SharedScreen;
 
 // The page a running program holds, joined by this test as the drill
 // program joins it.

@@ -8,8 +8,8 @@
 namespace tolvari {
 namespace {
 
-using terminal::ColorMode;
-using terminal::GlyphSet;
+using codec::ColorMode;
+using codec::GlyphSet;
 using testing::kDown;
 using testing::RealScript;
 using testing::Rendition;

@@ -12,8 +12,8 @@
 namespace tolvari {
 namespace {
 
-using terminal::ColorMode;
-using terminal::GlyphSet;
+using codec::ColorMode;
+using codec::GlyphSet;
 using testing::Rendition;
 using testing::TmuxTerminal;
 

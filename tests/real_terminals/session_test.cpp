@@ -11,8 +11,8 @@
 namespace tolvari {
 namespace {
 
-using terminal::ColorMode;
-using terminal::GlyphSet;
+using codec::ColorMode;
+using codec::GlyphSet;
 using testing::kDown;
 using testing::kEnter;
 using testing::kEscape;

@@ -13,8 +13,8 @@
 namespace tolvari {
 namespace {
 
-using terminal::ColorMode;
-using terminal::GlyphSet;
+using codec::ColorMode;
+using codec::GlyphSet;
 using testing::RealScript;
 using testing::Rendition;
 using testing::ScreenPicture;

@@ -31,7 +31,7 @@ int pcColor(const VTermColor& color, int whenDefault) {
                         color.rgb.blue);
   }
   const int index = color.indexed.idx;
-  return pcColorOfIndex(index, index < 16 ? terminal::ColorMode::kSixteen : terminal::ColorMode::kPalette256);
+  return pcColorOfIndex(index, index < 16 ? codec::ColorMode::kSixteen : codec::ColorMode::kPalette256);
 }
 
 // The job-control shell: the program gets its own process group in the

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "terminal/terminal_traits.h"
+#include "codec/terminal_traits.h"
 
 namespace tolvari::testing {
 
@@ -91,18 +91,18 @@ inline char32_t decLineDrawingGlyph(char c) {
 // ANSI colour number (0-15) in 16 colours, an entry of the 256-colour
 // palette in 256 colours, a 24-bit value in true colour. An index given
 // where 24-bit colour is wanted, or the other way round, is none.
-inline int pcColorOfIndex(int index, terminal::ColorMode mode) {
+inline int pcColorOfIndex(int index, codec::ColorMode mode) {
   for (int pc = 0; pc < 16; ++pc) {
-    const terminal::PcColor& color = terminal::kPcColors[static_cast<std::size_t>(pc)];
-    if (mode == terminal::ColorMode::kSixteen && color.ansi == index) return pc;
-    if (mode == terminal::ColorMode::kPalette256 && color.palette256 == index) return pc;
+    const codec::PcColor& color = codec::kPcColors[static_cast<std::size_t>(pc)];
+    if (mode == codec::ColorMode::kSixteen && color.ansi == index) return pc;
+    if (mode == codec::ColorMode::kPalette256 && color.palette256 == index) return pc;
   }
   return -1;
 }
 
 inline int pcColorOfRgb(std::uint32_t rgb) {
   for (int pc = 0; pc < 16; ++pc) {
-    if (terminal::kPcColors[static_cast<std::size_t>(pc)].vga == rgb) return pc;
+    if (codec::kPcColors[static_cast<std::size_t>(pc)].vga == rgb) return pc;
   }
   return -1;
 }

@@ -22,9 +22,9 @@ namespace tolvari::testing {
 
 namespace {
 
-using terminal::Charset;
-using terminal::ColorMode;
-using terminal::GlyphSet;
+using codec::Charset;
+using codec::ColorMode;
+using codec::GlyphSet;
 
 // What tmux shows for a character of the line-drawing set: the lines as
 // everywhere, and its "0" as a solid block of its own.
@@ -229,7 +229,7 @@ ShownScreen parseCapture(std::string_view capture) {
 
 char32_t expectedGlyph(std::uint8_t code, GlyphSet glyphs) {
   if (glyphs == GlyphSet::kUtf8) return code == 0 ? U' ' : kCp437Glyphs[code];
-  const terminal::Glyph glyph = terminal::glyphOf(code, glyphs);
+  const codec::Glyph glyph = codec::glyphOf(code, glyphs);
   if (glyph.charset == Charset::kLineDrawing) return tmuxLineDrawingGlyph(glyph.bytes[0]);
   return static_cast<char32_t>(static_cast<unsigned char>(glyph.bytes[0]));
 }

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "codec/glyphs.h"
+#include "codec/terminal_traits.h"
 #include "console/text_screen.h"
-#include "terminal/glyphs.h"
-#include "terminal/terminal_traits.h"
 
 namespace tolvari::testing {
 
@@ -53,12 +53,12 @@ ShownScreen parseCapture(std::string_view capture);
 
 // How the program is to show the model: its glyphs and its colours.
 struct Rendition {
-  terminal::GlyphSet glyphs = terminal::GlyphSet::kUtf8;
-  terminal::ColorMode colors = terminal::ColorMode::kSixteen;
+  codec::GlyphSet glyphs = codec::GlyphSet::kUtf8;
+  codec::ColorMode colors = codec::ColorMode::kSixteen;
 };
 
 // The glyph the terminal shows for a code of the model in that rendition.
-char32_t expectedGlyph(std::uint8_t code, terminal::GlyphSet glyphs);
+char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet glyphs);
 
 // Every cell (glyph, colours) where the terminal does not show the model as
 // the rendition gives it, and the cursor if it is elsewhere; "" when it

@@ -8,12 +8,12 @@
 #include <cstdlib>
 #include <random>
 
+#include "codec/terminal_traits.h"
 #include "console/text_screen.h"
+#include "host/interruption.h"
+#include "host/presenter.h"
+#include "host/terminal_session.h"
 #include "support/random_screens.h"
-#include "terminal/interruption.h"
-#include "terminal/presenter.h"
-#include "terminal/terminal_session.h"
-#include "terminal/terminal_traits.h"
 
 int main(int argc, char** argv) {
   using namespace tolvari;
@@ -21,17 +21,17 @@ int main(int argc, char** argv) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(std::atoi(argv[1])));
   const int steps = std::atoi(argv[2]);
   try {
-    terminal::TerminalSession session(terminal::ScreenRole::kOwner);
+    host::TerminalSession session(host::ScreenRole::kOwner);
     TextScreen screen;
-    terminal::Presenter presenter(screen, terminal::traitsFor(terminal::environmentOfTerminal()),
-                                  "renderer_probe", terminal::ScreenRole::kOwner);
+    host::Presenter presenter(screen, codec::traitsFor(codec::environmentOfTerminal()), "renderer_probe",
+                              host::ScreenRole::kOwner);
     for (int step = 0; step < steps; ++step) {
       if (step > 0) testing::changeAtRandom(screen, random);
       presenter.present();
       char key = 0;
       if (read(STDIN_FILENO, &key, 1) != 1) return 1;
     }
-  } catch (const terminal::ProgramInterrupted&) {
+  } catch (const host::ProgramInterrupted&) {
     return 1;
   }
   return 0;

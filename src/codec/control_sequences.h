@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvari::codec {
+
+// The terminal's own states that a program takes over and hands back, and
+// the few control bytes sent outside a screen's picture. Every byte that
+// goes to the terminal is composed here or by the renderer.
+namespace control {
+
+// The owner of the screen takes the alternate screen, with the cursor shown.
+inline constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
+// The cursor to the last row (a row past the bottom stops there), colours
+// and character set reset, the cursor shown, the normal screen.
+inline constexpr std::string_view kOwnerLeaves = "\x1b[999H\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+// The same from a cleared screen, whose cursor stays at the top left.
+inline constexpr std::string_view kOwnerLeavesCleared = "\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+// A guest leaves the picture to its parent: only the colours, the character
+// set and the cursor's visibility are put back.
+inline constexpr std::string_view kGuestLeaves = "\x1b[0m\x1b(B\x1b[?25h";
+// The terminal's bell.
+inline constexpr char kBell = '\a';
+// CAN: ends an escape sequence another program may have left half written.
+inline constexpr std::string_view kCancelSequence = "\x18";
+
+// The notice of a terminal too small for the screen: the terminal cleared in
+// its default colours and ASCII set, then one sentence with both sizes at the
+// top left, e.g. "tolvari needs a terminal of at least 80 x 25; this one is
+// 70 x 20.".
+std::string tooSmallNotice(std::string_view programName, int neededColumns, int neededRows, int columns,
+                           int rows);
+
+}  // namespace control
+
+}  // namespace tolvari::codec

@@ -1,0 +1,239 @@
+#include "codec/key_decoder.h"
+
+#include "console/cp437.h"
+
+namespace tolvari::codec {
+
+namespace {
+
+constexpr std::uint8_t kEsc = 0x1B;
+constexpr int kParameterCap = 10000;
+
+// The keys of "ESC [ n ~" (VT220 and xterm editing and function keys, rxvt).
+std::optional<Key> tildeKey(int n) {
+  switch (n) {
+    case 1:
+    case 7:
+      return Key{scan::kHome, true};
+    case 2:
+      return Key{scan::kInsert, true};
+    case 3:
+      return Key{scan::kDelete, true};
+    case 4:
+    case 8:
+      return Key{scan::kEnd, true};
+    case 5:
+      return Key{scan::kPageUp, true};
+    case 6:
+      return Key{scan::kPageDown, true};
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+      return Key{static_cast<std::uint8_t>(scan::kF1 + n - 11), true};  // F1-F5
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+      return Key{static_cast<std::uint8_t>(scan::kF1 + 5 + n - 17), true};  // F6-F10
+    case 23:
+      return Key{scan::kF11, true};
+    case 24:
+      return Key{scan::kF12, true};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The keys whose sequence ends in a letter, after CSI or SS3: arrows, Home,
+// End and F1-F4. Lower-case a-d are rxvt's modified arrows.
+std::optional<Key> letterKey(std::uint8_t final) {
+  switch (final) {
+    case 'A':
+    case 'a':
+      return Key{scan::kUp, true};
+    case 'B':
+    case 'b':
+      return Key{scan::kDown, true};
+    case 'C':
+    case 'c':
+      return Key{scan::kRight, true};
+    case 'D':
+    case 'd':
+      return Key{scan::kLeft, true};
+    case 'H':
+      return Key{scan::kHome, true};
+    case 'F':
+      return Key{scan::kEnd, true};
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      return Key{static_cast<std::uint8_t>(scan::kF1 + final - 'P'), true};
+    default:
+      return std::nullopt;
+  }
+}
+
+// Keypad keys in application keypad mode ("ESC O p" is 0, ...).
+std::optional<Key> keypadKey(std::uint8_t final) {
+  if (final == 'M') return Key{keycode::kEnter, false};
+  if (final >= 'j' && final <= 'y')
+    return Key{static_cast<std::uint8_t>("*+,-./0123456789"[final - 'j']), false};
+  if (final == 'X') return Key{'=', false};
+  return std::nullopt;
+}
+
+}  // namespace
+
+void KeyDecoder::feed(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    switch (state_) {
+      case State::kGround:
+        ground(byte);
+        break;
+      case State::kEscape:
+        escape(byte);
+        break;
+      case State::kCsi:
+        csi(byte);
+        break;
+      case State::kSs3:
+        ss3(byte);
+        break;
+      case State::kLinuxFunction:
+        // "ESC [ [ A" to "ESC [ [ E": the Linux console's F1-F5.
+        if (byte >= 'A' && byte <= 'E') extended(static_cast<std::uint8_t>(scan::kF1 + byte - 'A'));
+        state_ = State::kGround;
+        break;
+      case State::kUtf8:
+        utf8(byte);
+        break;
+    }
+  }
+}
+
+std::optional<Key> KeyDecoder::next() {
+  if (keys_.empty()) return std::nullopt;
+  const Key key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void KeyDecoder::timeOut() {
+  if (state_ == State::kEscape) character(keycode::kEscape);
+  state_ = State::kGround;
+}
+
+void KeyDecoder::ground(std::uint8_t byte) {
+  if (byte == kEsc) {
+    state_ = State::kEscape;
+  } else if (byte == '\r' || byte == '\n') {
+    character(keycode::kEnter);
+  } else if (byte == 0x7F || byte == 0x08) {
+    character(keycode::kBackspace);
+  } else if (byte == 0) {
+    // Ctrl-@ carries neither a character nor a scan code.
+  } else if (byte < 0x80) {
+    character(byte);
+  } else if (byte >= 0xC2 && byte <= 0xF4) {
+    continuationBytes_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    codePoint_ = byte & (0x3F >> continuationBytes_);
+    state_ = State::kUtf8;
+  }
+  // Any other byte is no valid start of a character and is dropped.
+}
+
+void KeyDecoder::utf8(std::uint8_t byte) {
+  if ((byte & 0xC0) != 0x80) {
+    // The character was cut short: drop it and read this byte afresh.
+    state_ = State::kGround;
+    ground(byte);
+    return;
+  }
+  codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+  if (--continuationBytes_ > 0) return;
+  state_ = State::kGround;
+  const int code = cp437FromUnicode(codePoint_);
+  if (code >= 0) character(static_cast<std::uint8_t>(code));
+}
+
+void KeyDecoder::escape(std::uint8_t byte) {
+  parameter_ = 0;
+  hasParameter_ = secondParameter_ = intermediate_ = privateMarker_ = false;
+  if (byte == '[') {
+    state_ = State::kCsi;
+  } else if (byte == 'O') {
+    state_ = State::kSs3;
+  } else if (byte == kEsc) {
+    // Escape pressed twice: the first one stands alone.
+    character(keycode::kEscape);
+  } else {
+    // Alt with a key: no PC keystroke of this system; swallowed whole. A
+    // multi-byte character after ESC is swallowed with it.
+    state_ = State::kGround;
+    if (byte >= 0xC2 && byte <= 0xF4) {
+      continuationBytes_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+      codePoint_ = 0x110000;  // decodes to nothing
+      state_ = State::kUtf8;
+    }
+  }
+}
+
+void KeyDecoder::csi(std::uint8_t byte) {
+  if (byte >= '0' && byte <= '9') {
+    if (!secondParameter_ && !intermediate_) {
+      parameter_ = parameter_ * 10 + (byte - '0');
+      if (parameter_ > kParameterCap) parameter_ = kParameterCap;
+      hasParameter_ = true;
+    }
+  } else if (byte == ';' || byte == ':') {
+    secondParameter_ = true;
+  } else if (byte >= '<' && byte <= '?') {
+    privateMarker_ = true;
+  } else if (byte == '$' && hasParameter_) {
+    finishCsi('~');  // rxvt's shifted editing keys: "ESC [ 2 $"
+  } else if (byte >= 0x20 && byte <= 0x2F) {
+    intermediate_ = true;
+  } else if (byte >= 0x40 && byte <= 0x7E) {
+    if (byte == '[' && !hasParameter_ && !secondParameter_) {
+      state_ = State::kLinuxFunction;
+      return;
+    }
+    finishCsi(byte);
+  } else {
+    // A control byte or anything else breaks the sequence off; it is read
+    // afresh as a key of its own.
+    state_ = State::kGround;
+    ground(byte);
+  }
+}
+
+void KeyDecoder::finishCsi(std::uint8_t final) {
+  state_ = State::kGround;
+  if (intermediate_ || privateMarker_) return;
+  std::optional<Key> key;
+  if (final == '~' || final == '^' || final == '@') {
+    key = tildeKey(parameter_);
+  } else if (final == 'Z') {
+    key = Key{15, true};  // Shift-Tab
+  } else if (!hasParameter_ || parameter_ == 1 || (final >= 'a' && final <= 'd')) {
+    key = letterKey(final);
+  }
+  if (key) keys_.push_back(*key);
+}
+
+void KeyDecoder::ss3(std::uint8_t byte) {
+  if (byte >= '0' && byte <= '9') return;  // a modifier, as in "ESC O 5 A"
+  state_ = State::kGround;
+  if (const auto key = letterKey(byte)) {
+    keys_.push_back(*key);
+  } else if (const auto pad = keypadKey(byte)) {
+    keys_.push_back(*pad);
+  }
+}
+
+}  // namespace tolvari::codec

@@ -1,0 +1,294 @@
+#include "codec/renderer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+namespace tolvari::codec {
+
+namespace {
+
+// A short control sequence, built without allocating: the candidates for one
+// cursor move.
+class Sequence {
+ public:
+  Sequence& operator+=(std::string_view text) {
+    for (const char c : text) *this += c;
+    return *this;
+  }
+  Sequence& operator+=(char c) {
+    if (size_ < bytes_.size()) bytes_[size_++] = c;
+    return *this;
+  }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  std::size_t size() const { return size_; }
+
+ private:
+  std::array<char, 32> bytes_{};
+  std::size_t size_ = 0;
+};
+
+template <typename Out>
+void appendNumber(Out& out, int n) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out += std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+// "ESC [ n final", with n left out when it is 1 (every sequence used here
+// treats a missing parameter as 1).
+template <typename Out>
+void appendSequence(Out& out, int n, char final) {
+  out += "\x1b[";
+  if (n != 1) appendNumber(out, n);
+  out += final;
+}
+
+int digitCount(int n) { return n < 10 ? 1 : n < 100 ? 2 : 3; }
+
+// Bytes of "ESC [ n final" as appendSequence writes it.
+int sequenceCost(int n) { return 3 + (n == 1 ? 0 : digitCount(n)); }
+
+// The SGR parameters of one PC colour as the foreground (selector 38) or the
+// background (48).
+void appendColor(std::string& out, int selector, int pc, ColorMode mode) {
+  const PcColor& color = kPcColors[static_cast<std::size_t>(pc)];
+  if (mode == ColorMode::kTrueColor) {
+    appendNumber(out, selector);
+    out += ";2;";
+    appendNumber(out, static_cast<int>(color.vga >> 16));
+    out += ';';
+    appendNumber(out, static_cast<int>((color.vga >> 8) & 0xFF));
+    out += ';';
+    appendNumber(out, static_cast<int>(color.vga & 0xFF));
+  } else if (mode == ColorMode::kPalette256) {
+    appendNumber(out, selector);
+    out += ";5;";
+    appendNumber(out, color.palette256);
+  } else {
+    // 30-37 and 40-47, the bright ones 90-97 and 100-107.
+    const int base = selector == 38 ? (color.ansi < 8 ? 30 : 90) : (color.ansi < 8 ? 40 : 100);
+    appendNumber(out, base + (color.ansi & 7));
+  }
+}
+
+void appendForeground(std::string& out, int pc, ColorMode mode) { appendColor(out, 38, pc, mode); }
+void appendBackground(std::string& out, int pc, ColorMode mode) { appendColor(out, 48, pc, mode); }
+
+}  // namespace
+
+std::string colorParameters(Attribute attribute, ColorMode mode) {
+  std::string out;
+  appendForeground(out, foregroundOf(attribute), mode);
+  out += ';';
+  appendBackground(out, backgroundOf(attribute), mode);
+  return out;
+}
+
+Renderer::Renderer(const TerminalTraits& traits, TerminalSize size) : traits_(traits), size_(size) {}
+
+void Renderer::setTraits(const TerminalTraits& traits) {
+  traits_ = traits;
+  valid_ = false;
+}
+
+void Renderer::resize(TerminalSize size) {
+  size_ = size;
+  valid_ = false;
+}
+
+void Renderer::assumeShown(const ScreenCells& screen) {
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      shown_[r][c] = {screen.cells[r][c].code, screen.cells[r][c].attribute};
+    }
+  }
+  valid_ = true;
+  cursorRow_ = -1;
+  pen_ = -1;
+  selected_ = Charset::kEither;
+}
+
+void Renderer::select(Charset charset, std::string& out) {
+  if (charset == Charset::kEither || charset == selected_) return;
+  out += charset == Charset::kLineDrawing ? "\x1b(0" : "\x1b(B";
+  selected_ = charset;
+}
+
+void Renderer::setPen(Attribute attribute, std::string& out) {
+  if (pen_ == attribute) return;
+  out += "\x1b[";
+  const bool sameForeground =
+      pen_ >= 0 && foregroundOf(static_cast<Attribute>(pen_)) == foregroundOf(attribute);
+  const bool sameBackground =
+      pen_ >= 0 && backgroundOf(static_cast<Attribute>(pen_)) == backgroundOf(attribute);
+  if (sameForeground) {
+    appendBackground(out, backgroundOf(attribute), traits_.colors);
+  } else if (sameBackground) {
+    appendForeground(out, foregroundOf(attribute), traits_.colors);
+  } else {
+    out += colorParameters(attribute, traits_.colors);
+  }
+  out += 'm';
+  pen_ = attribute;
+}
+
+void Renderer::clearAll(std::string& out) {
+  // Plain attributes, then clear in light grey on black where the terminal
+  // clears in the current background; elsewhere every cell gets painted.
+  out += "\x1b[0m";
+  pen_ = -1;
+  setPen(kDefaultAttribute, out);
+  out += "\x1b[H\x1b[2J";
+  // Whatever drew before may have left either character set selected.
+  selected_ = Charset::kEither;
+  const ShownCell cleared{' ', traits_.backgroundErase ? std::uint16_t{kDefaultAttribute} : kUnknown};
+  for (auto& row : shown_) row.fill(cleared);
+  cursorRow_ = 0;
+  cursorColumn_ = 0;
+  valid_ = true;
+}
+
+bool Renderer::differs(const ScreenCells& screen, int row, int column) const {
+  const Cell& want = screen.cells[row][column];
+  const ShownCell& have = shown_[row][column];
+  return want.code != have.code || want.attribute != have.attribute;
+}
+
+void Renderer::moveTo(int row, int column, std::string& out) {
+  if (cursorRow_ == row && cursorColumn_ == column) return;
+  // Every way of getting there; the shortest wins.
+  std::array<Sequence, 4> ways;
+  std::size_t count = 0;
+  Sequence& absolute = ways[count++];
+  absolute += "\x1b[";
+  if (row > 0) appendNumber(absolute, row + 1);
+  if (column > 0) {
+    absolute += ';';
+    appendNumber(absolute, column + 1);
+  }
+  absolute += 'H';
+
+  if (cursorRow_ >= 0) {
+    const bool pendingWrap = cursorColumn_ >= kScreenColumns;
+    // First the row: line feeds (the output is not translated, so a line
+    // feed keeps the column) or one sequence up or down.
+    Sequence vertical;
+    const int down = row - cursorRow_;
+    if (down > 0 && down <= 3) {
+      for (int i = 0; i < down; ++i) vertical += '\n';
+    } else if (down > 0) {
+      appendSequence(vertical, down, 'B');
+    } else if (down == -1) {
+      vertical += "\x1bM";
+    } else if (down < 0) {
+      appendSequence(vertical, -down, 'A');
+    }
+    // Then the column, from the cursor's column (after a vertical move the
+    // pending wrap is gone, but relative moves stay unsafe from there).
+    Sequence& toStart = ways[count++];
+    toStart += vertical.view();
+    toStart += '\r';
+    if (column > 0) appendSequence(toStart, column, 'C');
+    Sequence& toColumn = ways[count++];
+    toColumn += vertical.view();
+    appendSequence(toColumn, column + 1, 'G');
+    if (!pendingWrap) {
+      const int right = column - cursorColumn_;
+      Sequence& relative = ways[count++];
+      relative += vertical.view();
+      if (right > 0) {
+        appendSequence(relative, right, 'C');
+      } else if (right < 0 && right >= -3) {
+        for (int i = 0; i < -right; ++i) relative += '\b';
+      } else if (right < 0) {
+        appendSequence(relative, -right, 'D');
+      }
+    }
+  }
+  const auto best =
+      std::min_element(ways.begin(), ways.begin() + static_cast<std::ptrdiff_t>(count),
+                       [](const Sequence& a, const Sequence& b) { return a.size() < b.size(); });
+  out += best->view();
+  cursorRow_ = row;
+  cursorColumn_ = column;
+}
+
+void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
+  const auto& want = screen.cells[row];
+  int column = 0;
+  while (column < kScreenColumns) {
+    if (!differs(screen, row, column)) {
+      ++column;
+      continue;
+    }
+    // A changed cell. Bridge a short gap of unchanged cells in the current
+    // colour by writing them again when that is cheaper than a move.
+    if (cursorRow_ == row && cursorColumn_ < column) {
+      int bridge = 0;
+      bool plain = true;
+      for (int c = cursorColumn_; c < column && plain; ++c) {
+        const Glyph glyph = glyphOf(want[c].code, traits_.glyphs);
+        plain =
+            want[c].attribute == pen_ && (glyph.charset == Charset::kEither || glyph.charset == selected_);
+        bridge += static_cast<int>(glyph.bytes.size());
+      }
+      if (plain && bridge <= sequenceCost(column - cursorColumn_)) {
+        for (int c = cursorColumn_; c < column; ++c) out += glyphOf(want[c].code, traits_.glyphs).bytes;
+        cursorColumn_ = column;
+      }
+    }
+    moveTo(row, column, out);
+    setPen(want[column].attribute, out);
+
+    // The run of cells equal to this one, up to its last changed cell: they
+    // can be written with one repeat or one erase.
+    int last = column;
+    for (int c = column + 1; c < kScreenColumns && want[c] == want[column]; ++c) {
+      if (differs(screen, row, c)) last = c;
+    }
+    const int runLength = last - column + 1;
+    const Glyph glyph = glyphOf(want[column].code, traits_.glyphs);
+    const int plainCost = runLength * static_cast<int>(glyph.bytes.size());
+    const bool blank = want[column].code == ' ';
+    bool reachesEnd = true;
+    for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c) reachesEnd = want[c] == want[column];
+    const bool eraseToEnd = blank && traits_.backgroundErase && reachesEnd && size_.columns == kScreenColumns;
+
+    if (eraseToEnd && plainCost > 3) {
+      out += "\x1b[K";
+      last = kScreenColumns - 1;
+    } else if (blank && traits_.eraseCharacters && traits_.backgroundErase &&
+               plainCost > sequenceCost(runLength) + sequenceCost(runLength)) {
+      appendSequence(out, runLength, 'X');
+      // The cursor stays; the next move starts from here.
+    } else if (traits_.repeat && isAsciiCharacter(glyph) && runLength > 1 &&
+               plainCost > 1 + sequenceCost(runLength - 1)) {
+      // Only after an ASCII character: tmux repeats nothing else.
+      select(glyph.charset, out);
+      out += glyph.bytes;
+      appendSequence(out, runLength - 1, 'b');
+      // Some terminals (libvterm) take a repeat that ends next to the last
+      // column as if it had written the last column: a pending wrap. Only
+      // absolute moves are safe from there.
+      cursorColumn_ = last + 1 >= kScreenColumns - 1 ? kScreenColumns : last + 1;
+    } else {
+      select(glyph.charset, out);
+      for (int c = column; c <= last; ++c) out += glyph.bytes;
+      cursorColumn_ = last + 1;
+    }
+    for (int c = column; c <= last; ++c) shown_[row][c] = {want[c].code, want[c].attribute};
+    column = last + 1;
+  }
+}
+
+void Renderer::render(const ScreenCells& screen, std::string& out) {
+  if (!valid_) clearAll(out);
+  for (int row = 0; row < kScreenRows; ++row) renderRow(screen, row, out);
+  // Brought onto the screen: cells shared with another program may hold any
+  // cursor.
+  moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
+         std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), out);
+}
+
+}  // namespace tolvari::codec

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "codec/terminal_traits.h"
+#include "console/text_screen.h"
+
+namespace tolvari::codec {
+
+// The terminal's size in rows and columns; the screen takes its top left.
+struct TerminalSize {
+  int rows = kScreenRows;
+  int columns = kScreenColumns;
+};
+
+// Turns the screen model into terminal output. It remembers what the
+// terminal shows, and each render emits only the cells that differ, with
+// colour changes only where the colour changes and the cheapest cursor moves;
+// the terminal's cursor ends at the model's cursor.
+class Renderer {
+ public:
+  explicit Renderer(const TerminalTraits& traits, TerminalSize size = {});
+
+  // Appends to out the bytes that make the terminal show screen.
+  void render(const ScreenCells& screen, std::string& out);
+  // The terminal's contents are unknown: the next render clears it and
+  // paints every cell.
+  void invalidate() { valid_ = false; }
+  // The terminal shows exactly screen (another program drew it), with its
+  // colours and cursor state unknown.
+  void assumeShown(const ScreenCells& screen);
+  void setTraits(const TerminalTraits& traits);
+  // The terminal has a new size: the next render paints everything.
+  void resize(TerminalSize size);
+
+ private:
+  // What a terminal cell shows: a code and an attribute, or kUnknown.
+  struct ShownCell {
+    std::uint8_t code = ' ';
+    std::uint16_t attribute = kUnknown;
+  };
+  static constexpr std::uint16_t kUnknown = 0x100;
+
+  void clearAll(std::string& out);
+  void renderRow(const ScreenCells& screen, int row, std::string& out);
+  void moveTo(int row, int column, std::string& out);
+  void setPen(Attribute attribute, std::string& out);
+  // Makes the terminal's selected character set the one a glyph needs.
+  void select(Charset charset, std::string& out);
+  bool differs(const ScreenCells& screen, int row, int column) const;
+
+  TerminalTraits traits_;
+  TerminalSize size_;
+  std::array<std::array<ShownCell, kScreenColumns>, kScreenRows> shown_{};
+  bool valid_ = false;
+  // The terminal's cursor; column kScreenColumns means "just wrote the last
+  // column": the terminal may hold a pending wrap, so only absolute moves are
+  // safe from there. A row of -1 means unknown.
+  int cursorRow_ = -1;
+  int cursorColumn_ = 0;
+  int pen_ = -1;                         // the terminal's current colours; -1 when unknown
+  Charset selected_ = Charset::kEither;  // the terminal's character set; kEither when unknown
+};
+
+// The SGR parameters that select a PC attribute's colours, e.g. "93;47".
+std::string colorParameters(Attribute attribute, ColorMode mode);
+
+}  // namespace tolvari::codec

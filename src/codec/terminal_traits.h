@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "codec/glyphs.h"
+
+namespace tolvari::codec {
+
+enum class ColorMode : std::uint8_t {
+  kSixteen,     // the 16 ANSI colours, PC colours mapped onto them
+  kPalette256,  // the entries of the 256-colour palette nearest the PC's
+  kTrueColor,   // 24-bit colour: the PC's own palette
+};
+
+// How each PC colour is given to a terminal, colour by colour: its VGA value
+// (for 24-bit colour), its ANSI colour number, and the entry of the
+// 256-colour palette (the 6 x 6 x 6 cube and the grey ramp, the entries
+// every such terminal has alike) nearest to the VGA value.
+struct PcColor {
+  std::uint32_t vga;
+  std::uint8_t ansi;
+  std::uint8_t palette256;
+};
+
+inline constexpr std::array<PcColor, 16> kPcColors = {{
+    {0x000000, 0, 16},    // black: 000000
+    {0x0000AA, 4, 19},    // blue: 0000af
+    {0x00AA00, 2, 34},    // green: 00af00
+    {0x00AAAA, 6, 37},    // cyan: 00afaf
+    {0xAA0000, 1, 124},   // red: af0000
+    {0xAA00AA, 5, 127},   // magenta: af00af
+    {0xAA5500, 3, 130},   // brown: af5f00
+    {0xAAAAAA, 7, 248},   // light grey: a8a8a8
+    {0x555555, 8, 240},   // dark grey: 585858
+    {0x5555FF, 12, 63},   // light blue: 5f5fff
+    {0x55FF55, 10, 83},   // light green: 5fff5f
+    {0x55FFFF, 14, 87},   // light cyan: 5fffff
+    {0xFF5555, 9, 203},   // light red: ff5f5f
+    {0xFF55FF, 13, 207},  // light magenta: ff5fff
+    {0xFFFF55, 11, 227},  // yellow: ffff5f
+    {0xFFFFFF, 15, 231},  // white: ffffff
+}};
+
+// What the terminal can do, as far as drawing goes.
+struct TerminalTraits {
+  ColorMode colors = ColorMode::kSixteen;
+  GlyphSet glyphs = GlyphSet::kUtf8;
+  bool repeat = false;           // REP repeats the last character, if it is ASCII
+  bool eraseCharacters = false;  // ECH blanks cells in the current colours
+  bool backgroundErase = false;  // clearing paints the current background
+};
+
+// The environment variables that tell what the terminal is.
+struct TerminalEnvironment {
+  std::string_view term;           // TERM
+  std::string_view colorTerm;      // COLORTERM
+  std::string_view screenSession;  // STY, set inside GNU screen
+  std::string_view tmux;           // TMUX, set inside tmux
+  bool utf8Locale = false;
+};
+
+// Whether the locale the environment names (LC_ALL, else LC_CTYPE, else LANG,
+// the first that is set and not empty) encodes characters as UTF-8: its
+// codeset, after the dot, is "UTF-8" in any spelling ("en_GB.UTF-8",
+// "C.utf8", "de_DE.utf-8@euro"). Read from the names alone, without loading
+// the locale: the terminal's encoding is what matters, and a UTF-8 locale the
+// machine does not have installed still says the terminal speaks UTF-8.
+bool localeIsUtf8(std::string_view lcAll, std::string_view lcCtype, std::string_view lang);
+
+// This process's environment, as far as the terminal goes.
+TerminalEnvironment environmentOfTerminal();
+
+// The traits of the terminal the environment describes.
+TerminalTraits traitsFor(const TerminalEnvironment& environment);
+
+// Why a terminal whose TERM is term (null when TERM is not set) cannot show
+// the screens: one sentence naming the problem and what to do. Null when it
+// can.
+const char* terminalTypeProblem(const char* term);
+
+}  // namespace tolvari::codec

@@ -1,0 +1,228 @@
+#include "host/child_program.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "console/text_screen.h"
+#include "host/companion_program.h"
+#include "host/interruption.h"
+#include "host/job_control.h"
+#include "host/presenter.h"
+#include "host/shared_screen.h"
+#include "host/signals.h"
+#include "host/terminal_session.h"
+
+extern char** environ;
+
+namespace tolvari::host {
+
+namespace {
+
+// This program's environment with setting ("NAME=value") in place of the
+// variable's own entry, or added; an empty setting adds nothing. Ends with a
+// null pointer; points into setting, which must outlive it.
+std::vector<char*> childEnvironment(const std::string& setting) {
+  const std::string_view name = std::string_view(setting).substr(0, setting.find('=') + 1);
+  std::vector<char*> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (name.empty() || std::string_view(*entry).substr(0, name.size()) != name) entries.push_back(*entry);
+  }
+  if (!name.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
+  entries.push_back(nullptr);
+  return entries;
+}
+
+// How long a child program asked to end may take before it is killed.
+constexpr int kGraceMilliseconds = 1000;
+
+// Starts the program file as a child with every signal as a new program has
+// it (default actions, none blocked). Returns its process id, or -1 when it
+// could not be started (no descriptors left for the report, no process):
+// the child reports a failed exec through a pipe that a successful exec
+// closes. The child is killed when this program dies, by anything.
+pid_t startProgram(const char* path, char* const* arguments, char* const* environment) {
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  const pid_t parent = getpid();
+  sigset_t all;
+  sigset_t before;
+  sigfillset(&all);
+  // No handler of ours may run in the child before the exec.
+  sigprocmask(SIG_SETMASK, &all, &before);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(report[0]);
+    // A parent that died before this was set has no one to kill us.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+    for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(path, arguments, environment);
+    const int error = errno;
+    [[maybe_unused]] const ssize_t n = write(report[1], &error, sizeof error);
+    _exit(127);
+  }
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  close(report[1]);
+  if (child < 0) {
+    close(report[0]);
+    return -1;
+  }
+  int error = 0;
+  ssize_t n = 0;
+  while ((n = read(report[0], &error, sizeof error)) < 0 && errno == EINTR) {
+  }
+  close(report[0]);
+  if (n > 0) {
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    return -1;
+  }
+  return child;
+}
+
+// Whether the child ended (and was waited for) within the time given; sleeps
+// until a signal comes or the time is up.
+bool endsWithin(pid_t child, int milliseconds) {
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    // Forgotten first: the child's end then wakes the poll below.
+    signals::forget(SIGCHLD);
+    const pid_t waited = waitpid(child, nullptr, WNOHANG);
+    if (waited == child || (waited < 0 && errno != EINTR)) return true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const long left =
+        milliseconds - ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+    if (left <= 0) return false;
+    pollfd wake{signals::wakeFd(), POLLIN, 0};
+    poll(&wake, 1, static_cast<int>(left));
+    signals::drainWakeUps();
+  }
+}
+
+// A child program never outlives its parent: it ends by the signal that ends
+// the parent (continued first, should it be stopped) and is waited for; one
+// that has not ended after a moment's grace (it ignores the signal) is
+// killed.
+void endChild(pid_t child, int signal) {
+  kill(child, signal);
+  kill(child, SIGCONT);
+  if (endsWithin(child, kGraceMilliseconds)) return;
+  kill(child, SIGKILL);
+  while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+  }
+}
+
+// The exit status of an ended child from its wait status: 0-255, or 128 +
+// the signal that ended it; nothing when it did neither.
+std::optional<int> exitStatus(int waitStatus) {
+  if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
+  if (WIFSIGNALED(waitStatus)) return (128 + WTERMSIG(waitStatus)) & 0xFF;
+  return std::nullopt;
+}
+
+// What the wait for a child does with the signals it is told of.
+class ChildWait final : public JobControl::Events {
+ public:
+  ChildWait(pid_t child, Presenter& presenter) : child_(child), presenter_(presenter) {}
+
+  bool ended() const { return ended_; }
+  // Whether the child has ended, asked of the system: on every wake-up of
+  // the wait, so an end is never missed.
+  void check() { ended_ = ended_ || waitpid(child_, &status_, WNOHANG) == child_; }
+  // The wait status once ended.
+  int status() const { return status_; }
+  bool sawResize() const { return resized_; }
+
+ private:
+  // The child reads the new size itself; ours is read once it has ended.
+  void resized() override { resized_ = true; }
+  // The child stopped with us and is continued after the repaint.
+  void continued() override {
+    presenter_.repaintAll();
+    presenter_.present();  // throws when the terminal is gone
+    kill(child_, SIGCONT);
+  }
+  void childChanged() override { check(); }
+
+  pid_t child_;
+  Presenter& presenter_;
+  int status_ = 0;
+  bool ended_ = false;
+  bool resized_ = false;
+};
+
+}  // namespace
+
+std::optional<int> ChildProgram::run(std::string_view fileName) {
+  const std::optional<std::string> path = findCompanionProgram(fileName);
+  if (!path) return std::nullopt;
+  const std::string name(fileName);
+  const std::optional<int> status = startAndWait(*path, name);
+  // The cursor is where the child left it, on the screen both share.
+  screen_.takeCursor();
+  return status;
+}
+
+std::optional<int> ChildProgram::startAndWait(const std::string& path, const std::string& name) {
+  presenter_.present();
+  char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
+  // The child finds the shared screen through its environment.
+  const std::string setting = shared_ != nullptr ? shared_->environmentEntry() : std::string();
+  const std::vector<char*> environment = childEnvironment(setting);
+
+  jobs_.giveInterruptsToChild(true);
+  const pid_t child = startProgram(path.c_str(), arguments, environment.data());
+  if (child < 0) {
+    jobs_.giveInterruptsToChild(false);
+    return std::nullopt;
+  }
+  ChildWait wait(child, presenter_);
+  try {
+    while (!wait.ended()) {
+      jobs_.wait(-1, -1, wait);
+      wait.check();
+    }
+  } catch (const ProgramInterrupted& interruption) {
+    // However this program ends, the child ends first, once the terminal is
+    // handed back: the user need not wait for a child slow to end.
+    if (!wait.ended()) {
+      session_.handBack();
+      endChild(child, interruption.signal);
+    }
+    jobs_.giveInterruptsToChild(false);
+    throw;
+  }
+  jobs_.giveInterruptsToChild(false);
+  const std::optional<int> status = exitStatus(wait.status());
+  afterChild(status, wait.sawResize());
+  return status;
+}
+
+void ChildProgram::afterChild(std::optional<int> status, bool resized) {
+  // The child may have left the terminal's settings changed.
+  session_.applyRawMode();
+  if (resized) presenter_.checkSize();
+  if (status == 0 && !resized) {
+    // The terminal shows what the shared screen holds: the child drew it.
+    presenter_.assumeShown();
+  } else {
+    // A child that ended abnormally may have left anything, even half an
+    // escape sequence: paint everything from the model.
+    presenter_.cancelForeignSequence();
+    presenter_.repaintAll();
+  }
+}
+
+}  // namespace tolvari::host

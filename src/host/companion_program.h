@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tolvari::host {
+
+// The path of a companion program of the running executable (the drill
+// program of tolvari), found by its file name in two places only, the first
+// one holding the file:
+//   1. the folder of the executable itself (as in the build tree);
+//   2. the companion folder relative to it, ../libexec/tolvari (as installed).
+// The executable's folder is that of its resolved path, so a link to it
+// elsewhere still finds its own tree. Never the current directory, never the
+// search path: no program of the user's choosing runs by accident. Nothing
+// when the name holds a "/", when the executable's path cannot be told, or
+// when neither place holds the file.
+std::optional<std::string> findCompanionProgram(std::string_view fileName);
+
+// The same search, from a given executable folder.
+std::optional<std::string> findCompanionProgramFrom(const std::string& executableFolder,
+                                                    std::string_view fileName);
+
+}  // namespace tolvari::host

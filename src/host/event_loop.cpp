@@ -1,0 +1,59 @@
+#include "host/event_loop.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/interruption.h"
+
+namespace tolvari::host {
+
+namespace {
+
+// How long a lone Escape waits for the rest of a possible key sequence.
+constexpr int kEscapeWaitMilliseconds = 50;
+
+}  // namespace
+
+Key EventLoop::waitKey() {
+  for (;;) {
+    if (const auto key = decoder_.next()) return *key;
+    presenter_.present();
+    readInput(decoder_.waitingForMore() ? kEscapeWaitMilliseconds : -1);
+  }
+}
+
+void EventLoop::discardTypeAhead() {
+  // Read everything that has arrived, so a sequence cut in two by the
+  // discard still decodes as one key later, then forget the keys.
+  for (;;) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    if (poll(&in, 1, 0) <= 0 || !(in.revents & POLLIN)) break;
+    readInput(0);
+  }
+  decoder_.dropDecodedKeys();
+}
+
+void EventLoop::readInput(int timeout) {
+  switch (jobs_.wait(STDIN_FILENO, timeout, *this)) {
+    case JobControl::Wake::kTimeOut:
+      if (timeout != 0) decoder_.timeOut();
+      return;
+    case JobControl::Wake::kSignal:
+      return;
+    case JobControl::Wake::kInput:
+      break;
+  }
+  char bytes[4096];
+  const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramInterrupted{SIGHUP};
+  if (n > 0) {
+    decoder_.feed({bytes, static_cast<std::size_t>(n)});
+    // Keys typed while the terminal is too small are ignored.
+    if (presenter_.tooSmall()) decoder_.dropDecodedKeys();
+  }
+}
+
+}  // namespace tolvari::host

@@ -1,0 +1,83 @@
+#include "host/program_main.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "codec/terminal_traits.h"
+#include "host/child_program.h"
+#include "host/event_loop.h"
+#include "host/interruption.h"
+#include "host/job_control.h"
+#include "host/presenter.h"
+#include "host/shared_screen.h"
+#include "host/signals.h"
+#include "host/standard_descriptors.h"
+#include "host/terminal_output.h"
+#include "host/terminal_session.h"
+
+namespace tolvari::host {
+
+namespace {
+
+// The program cannot run safely without what: says so, with the system's
+// reason, and gives the exit status.
+int cannotSetUp(const char* programName, const char* what) {
+  std::fprintf(stderr, "%s: cannot set up %s: %s\n", programName, what, std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
+int runOnTerminal(const char* programName, ScreenRole wanted,
+                  const std::function<int(Console&, ChildProgram&)>& body) {
+  // Before anything else opens a descriptor.
+  openClosedStandardDescriptors();
+  if (const char* problem = terminalProblem()) {
+    std::fprintf(stderr, "%s: %s\n", programName, problem);
+    return 1;
+  }
+  // A terminal that cannot address the cursor gets nothing written to it.
+  if (const char* problem = codec::terminalTypeProblem(std::getenv("TERM"))) {
+    std::fprintf(stderr, "%s: %s\n", programName, problem);
+    return 1;
+  }
+  const codec::TerminalTraits traits = codec::traitsFor(codec::environmentOfTerminal());
+
+  // What the program needs to run safely, all before the terminal is touched.
+  if (!signals::setUp()) return cannotSetUp(programName, "its signals");
+  std::unique_ptr<SharedScreen> shared =
+      wanted == ScreenRole::kOwner ? SharedScreen::create() : SharedScreen::attach();
+  if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");
+  terminal_output::setUp();
+  const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;
+
+  int status = 0;
+  int endingSignal = 0;
+  try {
+    auto screen =
+        shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
+    TerminalSession session(role);
+    JobControl jobs(session);
+    Presenter presenter(*screen, traits, programName, role);
+    EventLoop events(presenter, jobs);
+    ChildProgram child(*screen, shared.get(), presenter, session, jobs);
+    Console console(*screen, events);
+    status = body(console, child);
+    // The terminal shows the screens' last picture before it is left: a
+    // cleared screen keeps its cursor at the top left; any other picture (a
+    // program on its own) is left with the cursor below it; a guest leaves it
+    // for its parent to go on.
+    presenter.present();
+    if (isCleared(screen->contents())) session.leaveCursorInPlace();
+  } catch (const ProgramInterrupted& interruption) {
+    // The session has put the terminal back by now.
+    endingSignal = interruption.signal;
+  }
+  if (endingSignal != 0) signals::dieBy(endingSignal);
+  return status;
+}
+
+}  // namespace tolvari::host

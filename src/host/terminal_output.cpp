@@ -1,0 +1,80 @@
+#include "host/terminal_output.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "host/interruption.h"
+#include "host/signals.h"
+
+namespace tolvari::host::terminal_output {
+
+namespace {
+
+// How long the way out waits for a terminal that has stopped taking output.
+constexpr int kPatienceMilliseconds = 500;
+
+int own = -1;  // the terminal opened again, non-blocking; -1 when refused
+
+long millisecondsSince(const timespec& start) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+}
+
+}  // namespace
+
+void setUp() {
+  if (own < 0) own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+}
+
+int descriptor() { return own >= 0 ? own : STDOUT_FILENO; }
+
+void writeAll(std::string_view bytes) {
+  const int fd = descriptor();
+  while (!bytes.empty()) {
+    // A termination signal ends the writing, whether the write it cut short
+    // got part of the bytes out or none. Other signals may be pending before
+    // it: the termination decides how the program ends.
+    if (const int s = signals::pendingTermination()) throw ProgramInterrupted{s};
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EAGAIN) {
+      // Until the terminal takes output again, or a signal comes.
+      pollfd fds[2] = {{fd, POLLOUT, 0}, {signals::wakeFd(), POLLIN, 0}};
+      if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) signals::drainWakeUps();
+    } else if (n == 0 || errno != EINTR) {
+      throw ProgramInterrupted{SIGHUP};  // the terminal is gone
+    }
+  }
+}
+
+void writeQuietly(std::string_view bytes) {
+  // Where the terminal could not be opened again at the start, perhaps it
+  // can now; else standard output, which may block.
+  const int late = own < 0 ? open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+  const int fd = late >= 0 ? late : descriptor();
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno != EAGAIN) break;
+    const long waited = millisecondsSince(start);
+    if (waited >= kPatienceMilliseconds) break;
+    pollfd out{fd, POLLOUT, 0};
+    poll(&out, 1, static_cast<int>(kPatienceMilliseconds - waited));
+  }
+  if (late >= 0) close(late);
+}
+
+}  // namespace tolvari::host::terminal_output

@@ -1,0 +1,128 @@
+#include "codec/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tolvari::codec {
+namespace {
+
+std::vector<Key> decode(std::string_view bytes, bool timeOut = true) {
+  KeyDecoder decoder;
+  decoder.feed(bytes);
+  if (timeOut) decoder.timeOut();
+  std::vector<Key> keys;
+  while (const auto key = decoder.next()) keys.push_back(*key);
+  return keys;
+}
+
+Key ext(std::uint8_t scan) { return Key{scan, true}; }
+Key chr(std::uint8_t code) { return Key{code, false}; }
+
+TEST(KeyDecoder, TerminalsKeySequencesBecomePcScanCodes) {
+  const struct {
+    const char* bytes;
+    Key key;
+  } cases[] = {
+      // Arrows in normal and application cursor mode, with modifiers, rxvt's.
+      {"\x1b[A", ext(72)},
+      {"\x1bOA", ext(72)},
+      {"\x1b[1;5A", ext(72)},
+      {"\x1b[a", ext(72)},
+      {"\x1bOa", ext(72)},
+      {"\x1b[B", ext(80)},
+      {"\x1bOB", ext(80)},
+      {"\x1b[1;2B", ext(80)},
+      {"\x1b[C", ext(77)},
+      {"\x1bOC", ext(77)},
+      {"\x1b[D", ext(75)},
+      {"\x1bOD", ext(75)},
+      // Editing keys: xterm, VT220, rxvt, the Linux console.
+      {"\x1b[H", ext(71)},
+      {"\x1bOH", ext(71)},
+      {"\x1b[1~", ext(71)},
+      {"\x1b[7~", ext(71)},
+      {"\x1b[F", ext(79)},
+      {"\x1b[4~", ext(79)},
+      {"\x1b[8~", ext(79)},
+      {"\x1b[5~", ext(73)},
+      {"\x1b[6~", ext(81)},
+      {"\x1b[6;5~", ext(81)},
+      {"\x1b[6^", ext(81)},
+      {"\x1b[6$", ext(81)},
+      {"\x1b[2~", ext(82)},
+      {"\x1b[3~", ext(83)},
+      // Function keys F1-F12 in their several forms.
+      {"\x1bOP", ext(59)},
+      {"\x1b[11~", ext(59)},
+      {"\x1b[[A", ext(59)},
+      {"\x1b[1;2P", ext(59)},
+      {"\x1bOS", ext(62)},
+      {"\x1b[[E", ext(63)},
+      {"\x1b[15~", ext(63)},
+      {"\x1b[17~", ext(64)},
+      {"\x1b[21~", ext(68)},
+      {"\x1b[23~", ext(133)},
+      {"\x1b[24~", ext(134)},
+      {"\x1b[Z", ext(15)},
+      // Characters: Enter and Backspace whichever byte the terminal sends.
+      {"\r", chr(13)},
+      {"\n", chr(13)},
+      {"\x7f", chr(8)},
+      {"\x08", chr(8)},
+      {"\x1b", chr(27)},
+      {"\x01", chr(1)},
+      {"\x1a", chr(26)},
+      {"M", chr('M')},
+      {"\xc3\xa9", chr(130)},
+      {"\xe2\x95\x90", chr(205)},
+      {"\xc2\xa0", chr(255)},
+      // Keypad in application mode.
+      {"\x1bOM", chr(13)},
+      {"\x1bOp", chr('0')},
+      {"\x1bOy", chr('9')},
+      {"\x1bOk", chr('+')},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Key> keys = decode(c.bytes);
+    ASSERT_EQ(keys.size(), 1u) << "bytes: " << ::testing::PrintToString(std::string(c.bytes));
+    EXPECT_EQ(keys[0], c.key) << ::testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(KeyDecoder, UnknownOrForeignInputIsSwallowedWhole) {
+  for (const char* bytes :
+       {"\x1b[200~", "\x1b[201~", "\x1b[99~", "\x1b[?1;2c", "\x1b[>0;1q", "\x1b[I", "\x1bx", "\x1b\r",
+        "\x1b[1;5", "\x1b[", "\x1bO", "\xe4\xb8\xad", "\xf0\x9f\x98\x80", "\xff", "\x80", "\xc3",
+        "\x1b[99999999999999999999~", "\x00", "\x1b\xc3\xa9"}) {
+    EXPECT_TRUE(decode(bytes).empty()) << ::testing::PrintToString(std::string(bytes));
+  }
+}
+
+TEST(KeyDecoder, SequencesSplitAcrossReadsAndMixedWithTyping) {
+  KeyDecoder decoder;
+  decoder.feed("a\x1b");
+  EXPECT_TRUE(decoder.waitingForMore());
+  decoder.feed("[");
+  decoder.feed("B");
+  decoder.feed("\xc3");
+  decoder.feed("\xa9z\x1b\x1b[A");
+  std::vector<Key> keys;
+  while (const auto key = decoder.next()) keys.push_back(*key);
+  const std::vector<Key> expected = {chr('a'), ext(80), chr(130), chr('z'), chr(27), ext(72)};
+  EXPECT_EQ(keys, expected);
+  EXPECT_FALSE(decoder.waitingForMore());
+
+  // A lone Escape is Escape only once no more bytes come.
+  decoder.feed("\x1b");
+  EXPECT_FALSE(decoder.next().has_value());
+  decoder.timeOut();
+  EXPECT_EQ(decoder.next(), chr(27));
+
+  // A cut-off character or sequence gives way to what follows.
+  EXPECT_EQ(decode("\xc3x"), std::vector<Key>{chr('x')});
+  EXPECT_EQ(decode("\x1b[1\rq"), (std::vector<Key>{chr(13), chr('q')}));
+}
+
+}  // namespace
+}  // namespace tolvari::codec
