@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/utf8.h"
+
 namespace tolvari {
 
 // The glyph of every code page 437 code, as a Unicode code point. Codes 1-31
@@ -77,7 +79,7 @@ struct Utf8Literal {
 constexpr char32_t decodeUtf8(const char* s, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  const int extra = utf8SequenceLength(lead) - 1;
   char32_t c = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   return c;
