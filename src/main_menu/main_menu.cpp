@@ -52,32 +52,30 @@ constexpr Box kFrame(0, 0, 79, [] {
   return rows;
 }());
 
-constexpr std::array<std::string_view, 7> kItemLines = {
-    "1.Standard Math                     8.Apothecaries Liquid Measure",
-    "2.Metric                            9.Troy Weight",
-    "3.Standard-Metric conversions      10.Basic Thread & Tap Drill sizes",
-    "4.Aviordupois Weights & Measures   11.Standards for wire gauges",
-    "5.Liquid Measure-standard          12.Decimal & Drill size crossref.",
-    "6.Dry Measure-standard             13.Fahrenheit,Celsius,Kelvin conv.",
-    "7.Apothecaries Weight              14.Roman numerals to standard conv.",
+// The title, the items in two columns and the choice prompt, each line as
+// long as its text: the rest of each row keeps what the frame drew.
+constexpr std::array kTexts = {
+    Panel(2, 35, "Main Menu", 9),
+    Panel(4, 5, "Weird, Wild, and Neat stuff you never thought you'd know about numbers", 70),
+    Panel(7, 5, "1.Standard Math                     8.Apothecaries Liquid Measure", 65),
+    Panel(8, 5, "2.Metric                            9.Troy Weight", 49),
+    Panel(9, 5, "3.Standard-Metric conversions      10.Basic Thread & Tap Drill sizes", 68),
+    Panel(10, 5, "4.Aviordupois Weights & Measures   11.Standards for wire gauges", 63),
+    Panel(11, 5, "5.Liquid Measure-standard          12.Decimal & Drill size crossref.", 68),
+    Panel(12, 5, "6.Dry Measure-standard             13.Fahrenheit,Celsius,Kelvin conv.", 69),
+    Panel(13, 5, "7.Apothecaries Weight              14.Roman numerals to standard conv.", 70),
+    Panel(14, 5, blankLine(33)),
+    Panel(15, 23, "Number of choice or (Q) to quit", 31),
 };
+
+// Written where the choice's line left the cursor.
+constexpr FixedLine kNotAnOption("That is not an option here!", 27);
 
 void drawMenu(Console& console) {
   console.setColor(kMagenta, kLightGrey);
   paint(console, kFrame);
   console.setColor(kYellow, kLightGrey);
-  console.moveCursor(2, 35);
-  console.writeString("Main Menu");
-  console.moveCursor(4, 5);
-  console.writeString("Weird, Wild, and Neat stuff you never thought you'd know about numbers");
-  for (std::size_t i = 0; i < kItemLines.size(); ++i) {
-    console.moveCursor(7 + static_cast<int>(i), 5);
-    console.writeString(kItemLines[i]);
-  }
-  console.moveCursor(14, 5);
-  console.writeString(Text(33, ' '));
-  console.moveCursor(15, 23);
-  console.writeString("Number of choice or (Q) to quit");
+  paint(console, kTexts);
 }
 
 }  // namespace
@@ -90,7 +88,7 @@ Destination mainMenu(Console& console) {
       if (choice == c.text) return c.destination;
     }
     // Shown only while the next redraw paints the frame over it.
-    console.writeString("That is not an option here!");
+    paintAtCursor(console, kNotAnOption);
   }
 }
 
