@@ -1,6 +1,8 @@
 #include "main_menu/main_menu.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/cp437.h"
@@ -9,30 +11,6 @@
 namespace tolvari {
 
 namespace {
-
-struct MenuChoice {
-  std::string_view text;
-  Destination destination;
-};
-
-constexpr std::array<MenuChoice, 16> kChoices = {{
-    {"1", Destination::kStandardMath},
-    {"2", Destination::kMetric},
-    {"3", Destination::kStandardMetric},
-    {"4", Destination::kAvoirdupois},
-    {"5", Destination::kLiquidMeasure},
-    {"6", Destination::kDryMeasure},
-    {"7", Destination::kApothecariesWeight},
-    {"8", Destination::kApothecariesLiquid},
-    {"9", Destination::kTroyWeight},
-    {"10", Destination::kThreadTable},
-    {"11", Destination::kWireGauges},
-    {"12", Destination::kDrillLookup},
-    {"13", Destination::kTemperature},
-    {"14", Destination::kRomanNumerals},
-    {"q", Destination::kQuit},
-    {"Q", Destination::kQuit},
-}};
 
 // Rows 0-23, columns 0-78: a double line round the menu, ruled across under
 // the title rows and above the entry rows.
@@ -78,15 +56,23 @@ void drawMenu(Console& console) {
   paint(console, kTexts);
 }
 
+// An item's number exactly as shown ("1" to "14", no sign, no leading zero),
+// or "q" or "Q"; nothing else.
+std::optional<MainMenuChoice> choiceOf(std::string_view typed) {
+  if (typed == "q" || typed == "Q") return MainMenuChoice{MainMenuChoice::kQuit};
+  for (int item = 1; item <= kMainMenuItems; ++item) {
+    if (typed == std::to_string(item)) return MainMenuChoice{item};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-Destination mainMenu(Console& console) {
+MainMenuChoice mainMenu(Console& console) {
   for (;;) {
     drawMenu(console);
-    const Text choice = console.readLine(true);
-    for (const MenuChoice& c : kChoices) {
-      if (choice == c.text) return c.destination;
-    }
+    const std::optional<MainMenuChoice> choice = choiceOf(console.readLine(true));
+    if (choice) return *choice;
     // Shown only while the next redraw paints the frame over it.
     paintAtCursor(console, kNotAnOption);
   }

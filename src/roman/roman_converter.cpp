@@ -4,8 +4,9 @@
 
 #include "console/cp437.h"
 #include "console/painter.h"
-#include "kernel/entry_area.h"
+#include "entry_area/entry_area.h"
 #include "numbers/error_flag.h"
+#include "numbers/integer.h"
 #include "roman/roman_numerals.h"
 
 namespace tolvari {
@@ -110,7 +111,7 @@ RomanState showErrorBox(Console& console) {
 
 }  // namespace
 
-Destination romanConverter(Console& console) {
+Leave romanConverter(Console& console) {
   RomanState state = RomanState::kMenu;
   for (;;) {
     switch (state) {
@@ -127,7 +128,7 @@ Destination romanConverter(Console& console) {
         state = showErrorBox(console);
         break;
       case RomanState::kLeave:
-        return Destination::kMainMenu;
+        return Leave::kMainMenu;
     }
   }
 }

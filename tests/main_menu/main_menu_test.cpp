@@ -78,7 +78,7 @@ TEST(MainMenu, ChoicesMustMatchExactly) {
     app.screen.moveCursor(24, 0);
     app.screen.writeString("typed before");
     app.keys.line(choice);
-    EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value()) << choice;
+    EXPECT_FALSE(app.runFromMainMenu()) << choice;
     // The menu was drawn again in full: the message and the choice are gone.
     ScreenPicture expected = mainMenuPicture(app.screen);
     expected.write(15, 54, "?", kFrame);
@@ -113,7 +113,7 @@ TEST(DrillLookup, StartsTheDrillProgramKeepsItsStatusAndRedrawsTheMenu) {
       app.screen.moveCursor(24, 79);  // the child leaves the cursor in the corner
     };
     app.keys.line("12").line("q");
-    EXPECT_EQ(app.runFrom(Destination::kMainMenu), Destination::kQuit);
+    EXPECT_TRUE(app.runFromMainMenu());
     EXPECT_EQ(errorFlag, c.flag);
     ASSERT_EQ(app.programs.started.size(), 1u);
     EXPECT_EQ(app.programs.started[0], "drlsize.ovl");
@@ -124,7 +124,7 @@ TEST(DrillLookup, StartsTheDrillProgramKeepsItsStatusAndRedrawsTheMenu) {
     app.screen.writeString("child");
   };
   app.keys.line("12");
-  app.runFrom(Destination::kMainMenu);
+  app.runFromMainMenu();
   ScreenPicture expected = mainMenuPicture(app.screen);
   expected.write(15, 54, "?", kFrame);
   EXPECT_EQ(testing::describeDifferences(app.screen, expected.screen()), "");
@@ -140,7 +140,7 @@ TEST(StateMachine, AHundredThousandTripsNeitherNestNorGrow) {
   };
   app.programs.started.reserve(kTrips);
   app.programs.stackPositions.reserve(kTrips);
-  app.runFrom(Destination::kMainMenu);
+  app.runFromMainMenu();
   ASSERT_EQ(app.programs.stackPositions.size(), static_cast<std::size_t>(kTrips));
   for (const void* position : app.programs.stackPositions) {
     ASSERT_EQ(position, app.programs.stackPositions.front());
@@ -149,7 +149,7 @@ TEST(StateMachine, AHundredThousandTripsNeitherNestNorGrow) {
   std::size_t heapAtEnd = 0;
   app.programs.whileRunning = [&] { heapAtEnd = mallinfo2().uordblks; };
   app.keys.line("12");
-  app.runFrom(Destination::kMainMenu);
+  app.runFromMainMenu();
   EXPECT_LE(heapAtEnd, heapAtHalf + 64 * 1024);
 }
 
