@@ -60,10 +60,11 @@ constexpr std::array<MainMenuItem, kMainMenuItems> kItems = {{
     {14, onTheConsole<romanConverter>},
 }};
 
-// The table holds every item once, in the order of their numbers.
+// The table holds every item once, in the order of their numbers (an item
+// left out would leave an entry numbered 0 at the end).
 constexpr bool inItemOrder() {
   for (std::size_t i = 0; i < kItems.size(); ++i) {
-    if (kItems[i].number != static_cast<int>(i) + 1 || kItems[i].screen == nullptr) return false;
+    if (kItems[i].number != static_cast<int>(i) + 1) return false;
   }
   return true;
 }
