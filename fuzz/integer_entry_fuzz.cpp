@@ -13,6 +13,7 @@
 #include "console/key.h"
 #include "fuzz_check.h"
 #include "numbers/error_flag.h"
+#include "numbers/integer.h"
 
 namespace {
 

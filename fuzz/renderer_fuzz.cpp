@@ -25,6 +25,7 @@
 #include "codec/renderer.h"
 #include "codec/terminal_traits.h"
 #include "console/text_screen.h"
+#include "console/utf8.h"
 #include "fuzz_check.h"
 #include "support/terminal_models.h"
 
@@ -77,7 +78,7 @@ int pcColor(const VTermColor& color, int whenDefault, codec::ColorMode mode) {
 char32_t decodeUtf8(std::string_view bytes) {
   const auto lead = static_cast<unsigned char>(bytes[0]);
   if (lead < 0x80) return lead;
-  const std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  const auto extra = static_cast<std::size_t>(utf8SequenceLength(lead) - 1);
   char32_t c = lead & (0x3F >> extra);
   for (std::size_t k = 1; k <= extra && k < bytes.size(); ++k) c = c << 6 | (bytes[k] & 0x3F);
   return c;

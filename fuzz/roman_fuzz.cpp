@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "fuzz_check.h"
 #include "numbers/error_flag.h"
+#include "numbers/integer.h"
 #include "roman/roman_numerals.h"
 
 namespace {

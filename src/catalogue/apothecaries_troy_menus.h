@@ -4,13 +4,13 @@
 
 namespace tolvari {
 
-// Main-menu item 7: 8 conversions from grains to pounds.
+// The apothecaries' weight menu: 8 conversions from grains to pounds.
 extern const ConversionMenu kApothecariesWeightMenu;
 
-// Main-menu item 8: 5 conversions from minims to pints.
+// The apothecaries' liquid measure menu: 5 conversions from minims to pints.
 extern const ConversionMenu kApothecariesLiquidMenu;
 
-// Main-menu item 9: 8 conversions among grains, pennyweights, ounces and pounds.
+// The troy weight menu: 8 conversions among grains, pennyweights, ounces and pounds.
 extern const ConversionMenu kTroyWeightMenu;
 
 }  // namespace tolvari

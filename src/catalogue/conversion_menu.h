@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/painter.h"
-#include "kernel/entry_area.h"
+#include "entry_area/entry_area.h"
 #include "numbers/decimal.h"
 
 namespace tolvari {
@@ -62,27 +62,6 @@ class Computation {
   std::array<Step, kMaxSteps> steps_{};
   std::size_t count_;
 };
-
-// The steps of a computation carried out on x in order, each on the result
-// of the one before, with the add, multiply and divide of an arithmetic: each
-// takes the running value and the step's constant and gives the next value.
-template <typename Value, typename Arithmetic>
-constexpr Value applySteps(const Computation& computation, Value x, const Arithmetic& arithmetic) {
-  for (const Step& step : computation.steps()) {
-    switch (step.operation) {
-      case Operation::kAdd:
-        x = arithmetic.add(x, step.constant);
-        break;
-      case Operation::kMultiply:
-        x = arithmetic.multiply(x, step.constant);
-        break;
-      case Operation::kDivide:
-        x = arithmetic.divide(x, step.constant);
-        break;
-    }
-  }
-  return x;
-}
 
 // One option of a menu.
 struct Conversion {

@@ -4,7 +4,7 @@
 
 namespace tolvari {
 
-// Main-menu item 1: 36 conversions between customary units.
+// The standard math menu: 36 conversions between customary units.
 extern const ConversionMenu kStandardMathMenu;
 
 }  // namespace tolvari

@@ -4,7 +4,7 @@
 
 namespace tolvari {
 
-// Main-menu item 13: the six conversions among Fahrenheit, Celsius and Kelvin.
+// The temperature menu: the six conversions among Fahrenheit, Celsius and Kelvin.
 extern const ConversionMenu kTemperatureMenu;
 
 }  // namespace tolvari

@@ -1,6 +1,7 @@
 #include "codec/key_decoder.h"
 
 #include "console/cp437.h"
+#include "console/utf8.h"
 
 namespace tolvari::codec {
 
@@ -140,7 +141,7 @@ void KeyDecoder::ground(std::uint8_t byte) {
   } else if (byte < 0x80) {
     character(byte);
   } else if (byte >= 0xC2 && byte <= 0xF4) {
-    continuationBytes_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+    continuationBytes_ = utf8SequenceLength(byte) - 1;
     codePoint_ = byte & (0x3F >> continuationBytes_);
     state_ = State::kUtf8;
   }
@@ -176,7 +177,7 @@ void KeyDecoder::escape(std::uint8_t byte) {
     // multi-byte character after ESC is swallowed with it.
     state_ = State::kGround;
     if (byte >= 0xC2 && byte <= 0xF4) {
-      continuationBytes_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+      continuationBytes_ = utf8SequenceLength(byte) - 1;
       codePoint_ = 0x110000;  // decodes to nothing
       state_ = State::kUtf8;
     }
@@ -219,7 +220,7 @@ void KeyDecoder::finishCsi(std::uint8_t final) {
   if (final == '~' || final == '^' || final == '@') {
     key = tildeKey(parameter_);
   } else if (final == 'Z') {
-    key = Key{15, true};  // Shift-Tab
+    key = Key{scan::kShiftTab, true};
   } else if (!hasParameter_ || parameter_ == 1 || (final >= 'a' && final <= 'd')) {
     key = letterKey(final);
   }

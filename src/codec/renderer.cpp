@@ -46,8 +46,15 @@ void appendSequence(Out& out, int n, char final) {
 
 int digitCount(int n) { return n < 10 ? 1 : n < 100 ? 2 : 3; }
 
+// Bytes of the shortest control sequence, "ESC [ final": a move by one
+// cell, or erasing to the end of the line ("ESC [ K").
+constexpr int kShortestSequenceCost = 3;
+// Line feeds and backspaces are one byte each: up to this many of them cost
+// no more than the shortest sequence that moves as far.
+constexpr int kMostSingleByteMoves = kShortestSequenceCost;
+
 // Bytes of "ESC [ n final" as appendSequence writes it.
-int sequenceCost(int n) { return 3 + (n == 1 ? 0 : digitCount(n)); }
+int sequenceCost(int n) { return kShortestSequenceCost + (n == 1 ? 0 : digitCount(n)); }
 
 // The SGR parameters of one PC colour as the foreground (selector 38) or the
 // background (48).
@@ -175,7 +182,7 @@ void Renderer::moveTo(int row, int column, std::string& out) {
     // feed keeps the column) or one sequence up or down.
     Sequence vertical;
     const int down = row - cursorRow_;
-    if (down > 0 && down <= 3) {
+    if (down > 0 && down <= kMostSingleByteMoves) {
       for (int i = 0; i < down; ++i) vertical += '\n';
     } else if (down > 0) {
       appendSequence(vertical, down, 'B');
@@ -199,7 +206,7 @@ void Renderer::moveTo(int row, int column, std::string& out) {
       relative += vertical.view();
       if (right > 0) {
         appendSequence(relative, right, 'C');
-      } else if (right < 0 && right >= -3) {
+      } else if (right < 0 && right >= -kMostSingleByteMoves) {
         for (int i = 0; i < -right; ++i) relative += '\b';
       } else if (right < 0) {
         appendSequence(relative, -right, 'D');
@@ -255,7 +262,7 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
     for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c) reachesEnd = want[c] == want[column];
     const bool eraseToEnd = blank && traits_.backgroundErase && reachesEnd && size_.columns == kScreenColumns;
 
-    if (eraseToEnd && plainCost > 3) {
+    if (eraseToEnd && plainCost > kShortestSequenceCost) {
       out += "\x1b[K";
       last = kScreenColumns - 1;
     } else if (blank && traits_.eraseCharacters && traits_.backgroundErase &&

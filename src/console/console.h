@@ -33,21 +33,14 @@ class Console {
   // With question, a "?" is put at the cursor first and the cursor ends on
   // the next row; without, it ends at column 0 of the row typing ended on.
   Text readLine(bool question);
-  // readLine without "?", then the 16-bit integer rules; errorFlag is 1 when
-  // the entry is malformed or out of range, and the result is then 0.
+  // readLine without "?", then the 16-bit integer rules (integerFromLine);
+  // errorFlag is 1 when the entry is malformed or out of range, and the
+  // result is then 0.
   std::int16_t readInteger();
 
  private:
   TextScreen& screen_;
   ConsoleDevice& device_;
 };
-
-// The 6-character text form of a 16-bit integer, sign before the first digit.
-Text formatInteger(std::int16_t value);
-
-// The integer rules of readInteger applied to a typed line: -32767..32767,
-// leading zeros allowed, "-" alone is 0. Sets errorFlag to 0, or to 1 on
-// failure (the result is then 0).
-std::int16_t integerFromLine(std::string_view line);
 
 }  // namespace tolvari

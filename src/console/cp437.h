@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/utf8.h"
+
 namespace tolvari {
 
 // The glyph of every code page 437 code, as a Unicode code point. Codes 1-31
@@ -52,16 +54,6 @@ constexpr int cp437FromUnicode(char32_t c) {
   return -1;
 }
 
-// The code whose glyph this is, symbols of codes 1-31 included (a blank is
-// 32), or -1: reads a screen back from its glyphs.
-constexpr int cp437CodeOfGlyph(char32_t c) {
-  if (c == U' ') return ' ';
-  for (int code = 1; code < 256; ++code) {
-    if (kCp437Glyphs[static_cast<std::size_t>(code)] == c) return code;
-  }
-  return -1;
-}
-
 namespace detail {
 
 template <std::size_t N>
@@ -77,7 +69,7 @@ struct Utf8Literal {
 constexpr char32_t decodeUtf8(const char* s, std::size_t& i) {
   const auto lead = static_cast<unsigned char>(s[i++]);
   if (lead < 0x80) return lead;
-  const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : 1;
+  const int extra = utf8SequenceLength(lead) - 1;
   char32_t c = lead & (0x3F >> extra);
   for (int k = 0; k < extra; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
   return c;

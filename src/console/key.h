@@ -14,6 +14,7 @@ struct Key {
 
 // Scan codes of the extended keys the screens care about.
 namespace scan {
+inline constexpr std::uint8_t kShiftTab = 15;
 inline constexpr std::uint8_t kF1 = 59;  // F1..F10 are 59..68
 inline constexpr std::uint8_t kHome = 71;
 inline constexpr std::uint8_t kUp = 72;

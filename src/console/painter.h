@@ -121,6 +121,9 @@ inline void paint(Console& console, int row, int column, const FixedLine& line) 
   console.writeString(line);
 }
 
+// One line where the cursor is, for a text that follows what the user typed.
+inline void paintAtCursor(Console& console, const FixedLine& line) { console.writeString(line); }
+
 // Lines on consecutive rows from a row and column, top to bottom.
 inline void paint(Console& console, int row, int column, std::span<const FixedLine> lines) {
   for (const FixedLine& line : lines) paint(console, row++, column, line);

@@ -3,7 +3,7 @@
 #include "console/painter.h"
 #include "conversion/conversion_result.h"
 #include "conversion/number_entry.h"
-#include "kernel/entry_area.h"
+#include "entry_area/entry_area.h"
 
 namespace tolvari {
 
@@ -31,20 +31,20 @@ const Conversion* findRow(const ConversionMenu& menu, const Text& choice) {
 
 }  // namespace
 
-Destination runConversionMenu(Console& console, const ConversionMenu& menu) {
+Leave runConversionMenu(Console& console, const ConversionMenu& menu) {
   for (;;) {
     drawMenu(console, menu);
     const Text choice = console.readLine(true);
     const Conversion* row = findRow(menu, choice);
     if (row == nullptr) {
-      if (choice == "m" || choice == "M") return Destination::kMainMenu;
+      if (choice == "m" || choice == "M") return Leave::kMainMenu;
       continue;  // no message: the typed choice stays until the next one is echoed over it
     }
     clearEntryArea(console);
     console.moveCursor(kEntryRow, kPromptColumn);
     console.writeString(row->prompt);
     const NumberEntryResult entry = numberEntry(console);
-    if (const Destination* leave = std::get_if<Destination>(&entry)) return *leave;
+    if (const Leave* leave = std::get_if<Leave>(&entry)) return *leave;
     console.moveCursor(kEntryRow, kResultColumn);
     console.writeString(row->resultLabel);
     console.writeString(resultField(row->computation, std::get<Decimal>(entry)));

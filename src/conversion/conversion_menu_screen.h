@@ -2,13 +2,13 @@
 
 #include "catalogue/conversion_menu.h"
 #include "console/console.h"
-#include "kernel/destination.h"
+#include "navigation/leave.h"
 
 namespace tolvari {
 
 // Runs one conversion menu over the main menu's frame: draws it, reads a
 // choice, runs the chosen conversion and draws the menu again, until the user
 // goes back with "m" or "M" or leaves from the number entry's error box.
-Destination runConversionMenu(Console& console, const ConversionMenu& menu);
+Leave runConversionMenu(Console& console, const ConversionMenu& menu);
 
 }  // namespace tolvari

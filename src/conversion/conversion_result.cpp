@@ -6,6 +6,27 @@ namespace tolvari {
 
 namespace {
 
+// The steps of a computation carried out on x in order, each on the result
+// of the one before, with the add, multiply and divide of an arithmetic: each
+// takes the running value and the step's constant and gives the next value.
+template <typename Value, typename Arithmetic>
+constexpr Value applySteps(const Computation& computation, Value x, const Arithmetic& arithmetic) {
+  for (const Step& step : computation.steps()) {
+    switch (step.operation) {
+      case Operation::kAdd:
+        x = arithmetic.add(x, step.constant);
+        break;
+      case Operation::kMultiply:
+        x = arithmetic.multiply(x, step.constant);
+        break;
+      case Operation::kDivide:
+        x = arithmetic.divide(x, step.constant);
+        break;
+    }
+  }
+  return x;
+}
+
 // The Decimal operations: the result as shown.
 struct DecimalArithmetic {
   static Decimal add(Decimal value, Decimal constant) { return addDecimal(value, constant); }

@@ -2,7 +2,7 @@
 
 #include "catalogue/conversion_menu.h"
 #include "console/text.h"
-#include "kernel/entry_area.h"
+#include "entry_area/entry_area.h"
 #include "numbers/decimal.h"
 
 namespace tolvari {

@@ -19,12 +19,12 @@ constexpr Box kErrorBox(12, 20, 36, kErrorBoxLines);
 // Draws the box in the colour in force and waits for q/Q or m/M; every other
 // key is taken and ignored. Extended keys count by their scan-code
 // characters, so Page Down quits and the Right arrow goes to the main menu.
-Destination errorBox(Console& console) {
+Leave errorBox(Console& console) {
   paint(console, kErrorBox);
   for (;;) {
     const Text key = console.waitForKey();
-    if (key == "q" || key == "Q") return Destination::kQuit;
-    if (key == "m" || key == "M") return Destination::kMainMenu;
+    if (key == "q" || key == "Q") return Leave::kQuit;
+    if (key == "m" || key == "M") return Leave::kMainMenu;
   }
 }
 

@@ -3,14 +3,14 @@
 #include <variant>
 
 #include "console/console.h"
-#include "kernel/destination.h"
+#include "navigation/leave.h"
 #include "numbers/decimal.h"
 
 namespace tolvari {
 
 // What a number entry ends with: the number typed, or, after a malformed
 // entry, where the error box sends control (the main menu or kQuit).
-using NumberEntryResult = std::variant<Decimal, Destination>;
+using NumberEntryResult = std::variant<Decimal, Leave>;
 
 // Reads a number typed at the cursor. A malformed entry shows the "You must
 // enter a number here" box over rows 12-17, which waits until the user

@@ -1,7 +1,6 @@
 #include "drill/drill_program.h"
 
 #include <array>
-#include <string_view>
 
 #include "console/attribute.h"
 #include "console/painter.h"
@@ -26,9 +25,7 @@ constexpr FixedLine kBlankRow = blankLine(70);
 constexpr int kFirstBlankRow = 8;
 constexpr int kLastBlankRow = 19;
 
-constexpr int kPromptRow = 9;
-constexpr int kPromptColumn = 25;
-constexpr std::string_view kPrompt = "Input decimal size wanted: ";
+constexpr Panel kPrompt(9, 25, "Input decimal size wanted: ", 27);
 
 constexpr Panel kOutOfRange(11, 27, "Outside acceptable range.", 25);
 
@@ -43,6 +40,8 @@ constexpr int kSmallerRow = 12;
 constexpr int kExactRow = 12;
 constexpr int kLargerRow = 16;
 constexpr int kSizeColumn = 30;
+constexpr FixedLine kSizeLabel("Decimal: __", 11);
+constexpr FixedLine kDesignationLabel("Drill size: __ ", 15);
 
 void paintPanel(Console& console) {
   paint(console, kPanelTexts);
@@ -54,8 +53,7 @@ void paintPanel(Console& console) {
 // stay on the screen.
 Decimal readAcceptableSize(Console& console) {
   for (;;) {
-    console.moveCursor(kPromptRow, kPromptColumn);
-    console.writeString(kPrompt);
+    paint(console, kPrompt);
     const Decimal size = drillSizeFromLine(console.readLine(false));
     if (isAcceptableDrillSize(size)) return size;
     paint(console, kOutOfRange);
@@ -67,10 +65,8 @@ Decimal readAcceptableSize(Console& console) {
 void showDrill(Console& console, int row, const DrillEntry& drill) {
   console.moveCursor(row, kSizeColumn);
   console.writeString(formatDecimal(drill.size));
-  console.moveCursor(row, kSizeColumn);
-  console.writeString("Decimal: __");
-  console.moveCursor(row + 1, kSizeColumn);
-  console.writeString("Drill size: __ ");
+  paint(console, row, kSizeColumn, kSizeLabel);
+  paint(console, row + 1, kSizeColumn, kDesignationLabel);
   console.writeString(drill.designation);
 }
 

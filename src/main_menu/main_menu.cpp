@@ -1,6 +1,8 @@
 #include "main_menu/main_menu.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "console/cp437.h"
@@ -9,30 +11,6 @@
 namespace tolvari {
 
 namespace {
-
-struct MenuChoice {
-  std::string_view text;
-  Destination destination;
-};
-
-constexpr std::array<MenuChoice, 16> kChoices = {{
-    {"1", Destination::kStandardMath},
-    {"2", Destination::kMetric},
-    {"3", Destination::kStandardMetric},
-    {"4", Destination::kAvoirdupois},
-    {"5", Destination::kLiquidMeasure},
-    {"6", Destination::kDryMeasure},
-    {"7", Destination::kApothecariesWeight},
-    {"8", Destination::kApothecariesLiquid},
-    {"9", Destination::kTroyWeight},
-    {"10", Destination::kThreadTable},
-    {"11", Destination::kWireGauges},
-    {"12", Destination::kDrillLookup},
-    {"13", Destination::kTemperature},
-    {"14", Destination::kRomanNumerals},
-    {"q", Destination::kQuit},
-    {"Q", Destination::kQuit},
-}};
 
 // Rows 0-23, columns 0-78: a double line round the menu, ruled across under
 // the title rows and above the entry rows.
@@ -52,45 +30,51 @@ constexpr Box kFrame(0, 0, 79, [] {
   return rows;
 }());
 
-constexpr std::array<std::string_view, 7> kItemLines = {
-    "1.Standard Math                     8.Apothecaries Liquid Measure",
-    "2.Metric                            9.Troy Weight",
-    "3.Standard-Metric conversions      10.Basic Thread & Tap Drill sizes",
-    "4.Aviordupois Weights & Measures   11.Standards for wire gauges",
-    "5.Liquid Measure-standard          12.Decimal & Drill size crossref.",
-    "6.Dry Measure-standard             13.Fahrenheit,Celsius,Kelvin conv.",
-    "7.Apothecaries Weight              14.Roman numerals to standard conv.",
+// The title, the items in two columns and the choice prompt, each line as
+// long as its text: the rest of each row keeps what the frame drew.
+constexpr std::array kTexts = {
+    Panel(2, 35, "Main Menu", 9),
+    Panel(4, 5, "Weird, Wild, and Neat stuff you never thought you'd know about numbers", 70),
+    Panel(7, 5, "1.Standard Math                     8.Apothecaries Liquid Measure", 65),
+    Panel(8, 5, "2.Metric                            9.Troy Weight", 49),
+    Panel(9, 5, "3.Standard-Metric conversions      10.Basic Thread & Tap Drill sizes", 68),
+    Panel(10, 5, "4.Aviordupois Weights & Measures   11.Standards for wire gauges", 63),
+    Panel(11, 5, "5.Liquid Measure-standard          12.Decimal & Drill size crossref.", 68),
+    Panel(12, 5, "6.Dry Measure-standard             13.Fahrenheit,Celsius,Kelvin conv.", 69),
+    Panel(13, 5, "7.Apothecaries Weight              14.Roman numerals to standard conv.", 70),
+    Panel(14, 5, blankLine(33)),
+    Panel(15, 23, "Number of choice or (Q) to quit", 31),
 };
+
+// Written where the choice's line left the cursor.
+constexpr FixedLine kNotAnOption("That is not an option here!", 27);
 
 void drawMenu(Console& console) {
   console.setColor(kMagenta, kLightGrey);
   paint(console, kFrame);
   console.setColor(kYellow, kLightGrey);
-  console.moveCursor(2, 35);
-  console.writeString("Main Menu");
-  console.moveCursor(4, 5);
-  console.writeString("Weird, Wild, and Neat stuff you never thought you'd know about numbers");
-  for (std::size_t i = 0; i < kItemLines.size(); ++i) {
-    console.moveCursor(7 + static_cast<int>(i), 5);
-    console.writeString(kItemLines[i]);
+  paint(console, kTexts);
+}
+
+// An item's number exactly as shown ("1" to "14", no sign, no leading zero),
+// or "q" or "Q"; nothing else.
+std::optional<MainMenuChoice> choiceOf(std::string_view typed) {
+  if (typed == "q" || typed == "Q") return MainMenuChoice{MainMenuChoice::kQuit};
+  for (int item = 1; item <= kMainMenuItems; ++item) {
+    if (typed == std::to_string(item)) return MainMenuChoice{item};
   }
-  console.moveCursor(14, 5);
-  console.writeString(Text(33, ' '));
-  console.moveCursor(15, 23);
-  console.writeString("Number of choice or (Q) to quit");
+  return std::nullopt;
 }
 
 }  // namespace
 
-Destination mainMenu(Console& console) {
+MainMenuChoice mainMenu(Console& console) {
   for (;;) {
     drawMenu(console);
-    const Text choice = console.readLine(true);
-    for (const MenuChoice& c : kChoices) {
-      if (choice == c.text) return c.destination;
-    }
+    const std::optional<MainMenuChoice> choice = choiceOf(console.readLine(true));
+    if (choice) return *choice;
     // Shown only while the next redraw paints the frame over it.
-    console.writeString("That is not an option here!");
+    paintAtCursor(console, kNotAnOption);
   }
 }
 

@@ -1,12 +1,12 @@
 #include "roman/roman_converter.h"
 
 #include <array>
-#include <string_view>
 
 #include "console/cp437.h"
 #include "console/painter.h"
-#include "kernel/entry_area.h"
+#include "entry_area/entry_area.h"
 #include "numbers/error_flag.h"
+#include "numbers/integer.h"
 #include "roman/roman_numerals.h"
 
 namespace tolvari {
@@ -59,8 +59,11 @@ constexpr Box kErrorBox(11, 20, 36, kErrorBoxLines);
 
 // Row 21: the entry is typed right after its prompt, the result written over
 // the rest of the row from the result column.
-constexpr std::string_view kRomanPrompt = " Roman Numerals:";
-constexpr int kEntryColumn = kPromptColumn + static_cast<int>(kRomanPrompt.size());
+constexpr FixedLine kRomanPrompt(" Roman Numerals:", 16);
+constexpr FixedLine kArabicPrompt(" Arabic Numbers:", 16);
+constexpr int kEntryColumn = kPromptColumn + kRomanPrompt.length();
+constexpr FixedLine kArabicLabel(" Arabic Numbers: ", 17);
+constexpr FixedLine kRomanLabel(" Roman Numerals: ", 17);
 
 RomanState readMenuChoice(Console& console) {
   console.setColor(kYellow, kLightGrey);
@@ -74,8 +77,7 @@ RomanState readMenuChoice(Console& console) {
 
 RomanState convertRomanToArabic(Console& console) {
   clearEntryArea(console);
-  console.moveCursor(kEntryRow, kPromptColumn);
-  console.writeString(kRomanPrompt);
+  paint(console, kEntryRow, kPromptColumn, kRomanPrompt);
   const Text line = console.readLine(false);
   // Too long is refused on the line as typed, before it is shown upper-cased.
   if (length(line) > kMaxRomanLength) return RomanState::kErrorBox;
@@ -83,20 +85,17 @@ RomanState convertRomanToArabic(Console& console) {
   console.writeString(toUpper(line));
   const std::optional<std::int16_t> total = romanToArabic(line);
   if (!total) return RomanState::kErrorBox;
-  console.moveCursor(kEntryRow, kResultColumn);
-  console.writeString(" Arabic Numbers: ");
+  paint(console, kEntryRow, kResultColumn, kArabicLabel);
   console.writeString(formatInteger(*total));
   return RomanState::kMenu;
 }
 
 RomanState convertArabicToRoman(Console& console) {
   clearEntryArea(console);
-  console.moveCursor(kEntryRow, kPromptColumn);
-  console.writeString(" Arabic Numbers:");
+  paint(console, kEntryRow, kPromptColumn, kArabicPrompt);
   const std::int16_t n = console.readInteger();
   if (n > kMaxArabicNumber || errorFlag == 1) return RomanState::kErrorBox;
-  console.moveCursor(kEntryRow, kResultColumn);
-  console.writeString(" Roman Numerals: ");
+  paint(console, kEntryRow, kResultColumn, kRomanLabel);
   console.writeString(arabicToRoman(n));
   return RomanState::kMenu;
 }
@@ -112,7 +111,7 @@ RomanState showErrorBox(Console& console) {
 
 }  // namespace
 
-Destination romanConverter(Console& console) {
+Leave romanConverter(Console& console) {
   RomanState state = RomanState::kMenu;
   for (;;) {
     switch (state) {
@@ -129,7 +128,7 @@ Destination romanConverter(Console& console) {
         state = showErrorBox(console);
         break;
       case RomanState::kLeave:
-        return Destination::kMainMenu;
+        return Leave::kMainMenu;
     }
   }
 }

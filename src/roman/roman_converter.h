@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "kernel/destination.h"
+#include "navigation/leave.h"
 
 namespace tolvari {
 
@@ -9,6 +9,6 @@ namespace tolvari {
 // back (choice "2"), each leaving its result on row 21 while the menu is read
 // again. Goes round its menu, its conversions and its error box until the
 // choice is "m" or "M", and then leaves to the main menu.
-Destination romanConverter(Console& console);
+Leave romanConverter(Console& console);
 
 }  // namespace tolvari

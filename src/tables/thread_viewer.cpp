@@ -51,14 +51,14 @@ constexpr ScrollingList kWindow = {
 
 }  // namespace
 
-Destination viewThreadTable(Console& console) {
+Leave viewThreadTable(Console& console) {
   // The title keeps the colour the main menu left current.
   paint(console, kTitle);
   console.setColor(kYellow, kLightGrey);
   paint(console, kInstructions);
   paint(console, kBox);
   scrollList(console, kWindow);
-  return Destination::kMainMenu;
+  return Leave::kMainMenu;
 }
 
 }  // namespace tolvari

@@ -78,7 +78,7 @@ void onKey(Console& console, const Text& key, int gauge) {
 
 }  // namespace
 
-Destination viewWireGauges(Console& console) {
+Leave viewWireGauges(Console& console) {
   // The title keeps the colour the main menu left current.
   paint(console, kTitle);
   console.setColor(kYellow, kLightGrey);
@@ -86,7 +86,7 @@ Destination viewWireGauges(Console& console) {
   paint(console, kBox);
   paint(console, kBelowBox);
   scrollList(console, kList, onKey);
-  return Destination::kMainMenu;
+  return Leave::kMainMenu;
 }
 
 }  // namespace tolvari

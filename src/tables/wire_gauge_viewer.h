@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "kernel/destination.h"
+#include "navigation/leave.h"
 
 namespace tolvari {
 
@@ -9,6 +9,6 @@ namespace tolvari {
 // highlight bar that the up and down arrows move, gauge 1 first on every
 // entry; the space bar shows the highlighted gauge's diameters. Returns to
 // the main menu on Enter.
-Destination viewWireGauges(Console& console);
+Leave viewWireGauges(Console& console);
 
 }  // namespace tolvari

@@ -1,7 +1,7 @@
+#include "drill_lookup/program_runner.h"
 #include "host/child_program.h"
 #include "host/command_line.h"
 #include "host/program_main.h"
-#include "kernel/program_runner.h"
 #include "tolvari/tolvari_program.h"
 
 namespace {

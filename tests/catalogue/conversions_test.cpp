@@ -36,7 +36,7 @@ void expectConversion(const ConversionCase& c) {
   testing::HeadlessTolvari app;
   app.keys.line(c.mainChoice).line(c.choice).line(c.entry);
   // The script ends while the menu waits for the next choice.
-  ASSERT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  ASSERT_FALSE(app.runFromMainMenu());
   EXPECT_EQ(app.screen.cursorRow(), 19);
   EXPECT_EQ(cellsText(app.screen, 21, 5, 73), expectedEntryRow(c))
       << "menu " << c.mainChoice << " choice " << c.choice << " with " << c.entry;
@@ -160,13 +160,13 @@ TEST(Conversions, TheNumberAfterEachMenusLastOptionOnlyRedraws) {
   for (const auto& m : menus) {
     testing::HeadlessTolvari converted;
     converted.keys.line(m.mainChoice).line(m.last).line("1");
-    ASSERT_FALSE(converted.runFrom(Destination::kMainMenu).has_value());
+    ASSERT_FALSE(converted.runFromMainMenu());
     const std::string entryRow = cellsText(converted.screen, 21, 0, 80);
     EXPECT_NE(entryRow.find(":1 "), std::string::npos) << "menu " << m.mainChoice;
 
     testing::HeadlessTolvari redrawn;
     redrawn.keys.line(m.mainChoice).line(m.last).line("1").line(m.next);
-    ASSERT_FALSE(redrawn.runFrom(Destination::kMainMenu).has_value());
+    ASSERT_FALSE(redrawn.runFromMainMenu());
     EXPECT_EQ(cellsText(redrawn.screen, 21, 0, 80), entryRow) << "menu " << m.mainChoice;
     const std::string typed = std::string("?") + m.next + " ";
     EXPECT_EQ(cellsText(redrawn.screen, 19, 55, static_cast<int>(typed.size())), typed)

@@ -214,7 +214,7 @@ TEST(MenuScreens, EachMenuCoversTheMainMenuButItsFrameAndSubtitle) {
   for (const MenuScreen& menu : menuScreens()) {
     testing::HeadlessTolvari app;
     app.keys.line(menu.mainChoice);
-    ASSERT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+    ASSERT_FALSE(app.runFromMainMenu());
     ScreenPicture expected = testing::mainMenuFramePicture(ScreenPicture().screen());
     expected.write(4, 5, testing::kMainMenuSubtitle, kMenuText);
     expected.write(2, menu.titleColumn, menu.title, kMenuText);
@@ -261,7 +261,7 @@ TEST(MenuScreens, EveryOptionStandsInItsColumnWithItsRowsChoice) {
   for (const MenuOptions& m : menus) {
     testing::HeadlessTolvari app;
     app.keys.line(m.mainChoice);
-    ASSERT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+    ASSERT_FALSE(app.runFromMainMenu());
     std::size_t placed = 0;
     for (const OptionColumn& c : m.columns) {
       for (int k = 0; k < c.count; ++k) {
@@ -278,7 +278,7 @@ TEST(MenuScreens, EveryOptionStandsInItsColumnWithItsRowsChoice) {
   // The one option over two lines.
   testing::HeadlessTolvari app;
   app.keys.line("3");
-  app.runFrom(Destination::kMainMenu);
+  app.runFromMainMenu();
   EXPECT_EQ(cellsText(app.screen, 12, 60, 9), "Av'dupois");
 }
 

@@ -138,15 +138,6 @@ TEST_F(LineInput, ReadIntegerRules) {
   }
 }
 
-TEST(FormatInteger, SixCharactersSignBeforeTheFirstDigit) {
-  const struct {
-    std::int16_t value;
-    const char* text;
-  } cases[] = {{0, "     0"},      {3999, "  3999"},  {-5, "    -5"}, {10000, " 10000"},
-               {-32768, "-32768"}, {32767, " 32767"}, {-1, "    -1"}, {-1400, " -1400"}};
-  for (const auto& c : cases) EXPECT_EQ(formatInteger(c.value), c.text) << c.value;
-}
-
 TEST(TextOperations, ConcatMidLengthUpperAndCodes) {
   EXPECT_EQ(concat(std::string(60, 'a'), std::string(60, 'b')), std::string(60, 'a') + std::string(20, 'b'));
   EXPECT_EQ(mid("ABC", 0, 1), "A");

@@ -24,7 +24,7 @@ struct ConversionMenuFlow : ::testing::Test {
   ConversionMenuFlow() { app.keys.line("1"); }
 
   // Runs the keys scripted so far; the script must end while a screen waits.
-  void runUntilScriptEnds() { ASSERT_FALSE(app.runFrom(Destination::kMainMenu).has_value()); }
+  void runUntilScriptEnds() { ASSERT_FALSE(app.runFromMainMenu()); }
 
   testing::HeadlessTolvari app;
 };
@@ -47,7 +47,7 @@ TEST_F(ConversionMenuFlow, AnUnmatchedChoiceRedrawsTheMenuAndKeepsTheLastConvers
   for (const char* choice : {"37", "0", "01", " 1", "1 ", " m", "mm", "", "q"}) {
     testing::HeadlessTolvari run;
     run.keys.line("1").line("1").line("1").line(choice);
-    ASSERT_FALSE(run.runFrom(Destination::kMainMenu).has_value()) << '"' << choice << '"';
+    ASSERT_FALSE(run.runFromMainMenu()) << '"' << choice << '"';
     // The typed choice stays where it was echoed; the next one goes over it.
     ScreenPicture expected = afterYardsToMiles();
     expected.write(19, 56, choice, kMenuText);
@@ -60,7 +60,7 @@ TEST_F(ConversionMenuFlow, MOrCapitalMGoesBackToAFreshlyDrawnMainMenu) {
   for (const char* back : {"m", "M"}) {
     testing::HeadlessTolvari run;
     run.keys.line("1").line("2").line("5").line(back);
-    ASSERT_FALSE(run.runFrom(Destination::kMainMenu).has_value());
+    ASSERT_FALSE(run.runFromMainMenu());
     ScreenPicture expected = testing::mainMenuPicture(ScreenPicture().screen());
     expected.write(15, 54, "?", kMenuFrame);
     EXPECT_EQ(describeDifferences(run.screen, expected.screen()), "") << back;
@@ -81,7 +81,7 @@ TEST(ConversionMenuTyping, AChoiceTypedOverAnEarlierOneShowsThroughUntilEnter) {
   // While "1" is typed over the unmatched "999", the row shows "199".
   testing::HeadlessTolvari typing;
   typing.keys.line("1").line("999").type("1");
-  ASSERT_FALSE(typing.runFrom(Destination::kMainMenu).has_value());
+  ASSERT_FALSE(typing.runFromMainMenu());
   ScreenPicture expected = conversionMenuPicture(kStandardMathMenu);
   expected.write(19, 55, "?199", kMenuFrame);
   EXPECT_EQ(describeDifferences(typing.screen, expected.screen()), "");
@@ -89,7 +89,7 @@ TEST(ConversionMenuTyping, AChoiceTypedOverAnEarlierOneShowsThroughUntilEnter) {
   // Enter selects "1": the area is blanked and its prompt written.
   testing::HeadlessTolvari chosen;
   chosen.keys.line("1").line("999").type("1").press({testing::kEnter});
-  ASSERT_FALSE(chosen.runFrom(Destination::kMainMenu).has_value());
+  ASSERT_FALSE(chosen.runFromMainMenu());
   ScreenPicture blanked = conversionMenuPicture(kStandardMathMenu);
   addEntryRow(blanked, "Number of Yards:", "");
   EXPECT_EQ(describeDifferences(chosen.screen, blanked.screen()), "");
@@ -129,7 +129,7 @@ TEST(ConversionMenuStateMachine, GoingBackAndForthDoesNotNest) {
     app.keys.line("12");
   }
   app.programs.status = 0;
-  app.runFrom(Destination::kMainMenu);
+  app.runFromMainMenu();
   ASSERT_EQ(app.programs.stackPositions.size(), static_cast<std::size_t>(kRounds));
   for (const void* position : app.programs.stackPositions) {
     ASSERT_EQ(position, app.programs.stackPositions.front());

@@ -38,7 +38,7 @@ TEST(NumberEntry, AMalformedNumberShowsTheErrorBoxAndNothingElse) {
                             "1234567890123", "1.500000", "\x80"}) {
     testing::HeadlessTolvari app;
     app.keys.line("1").line("1").line(entry);
-    ASSERT_FALSE(app.runFrom(Destination::kMainMenu).has_value()) << entry;
+    ASSERT_FALSE(app.runFromMainMenu()) << entry;
     EXPECT_EQ(errorFlag, 1) << entry;
     EXPECT_EQ(describeDifferences(app.screen, errorBoxPicture(entry).screen()), "") << '"' << entry << '"';
   }
@@ -48,7 +48,7 @@ TEST(NumberEntry, OtherKeysDoNothingWhileTheBoxWaits) {
   testing::HeadlessTolvari app;
   app.keys.line("1").line("1").line("abc").type("x1 aZ").press(
       {testing::kUp, testing::kLeft, testing::kF1, testing::kEnter, testing::kEscape, Key{0, false}});
-  ASSERT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  ASSERT_FALSE(app.runFromMainMenu());
   EXPECT_TRUE(app.keys.exhausted());
   EXPECT_EQ(describeDifferences(app.screen, errorBoxPicture("abc").screen()), "");
 }

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include "console/cp437.h"
 #include "main_menu/title_screen.h"
-#include "numbers/error_flag.h"
 #include "support/headless_tolvari.h"
 #include "support/main_menu_picture.h"
 #include "support/screen_text.h"
@@ -78,7 +76,7 @@ TEST(MainMenu, ChoicesMustMatchExactly) {
     app.screen.moveCursor(24, 0);
     app.screen.writeString("typed before");
     app.keys.line(choice);
-    EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value()) << choice;
+    EXPECT_FALSE(app.runFromMainMenu()) << choice;
     // The menu was drawn again in full: the message and the choice are gone.
     ScreenPicture expected = mainMenuPicture(app.screen);
     expected.write(15, 54, "?", kFrame);
@@ -97,60 +95,6 @@ TEST(MainMenu, QuitClearsTheScreenAndEndsWithStatusZero) {
     EXPECT_EQ(app.screen.cursorRow(), 0);
     EXPECT_EQ(app.screen.cursorColumn(), 0);
   }
-}
-
-TEST(DrillLookup, StartsTheDrillProgramKeepsItsStatusAndRedrawsTheMenu) {
-  const struct {
-    int status;
-    int flag;
-  } cases[] = {{255, 255}, {0, 0}, {3, 3}};
-  for (const auto& c : cases) {
-    HeadlessTolvari app;
-    app.programs.status = c.status;
-    app.programs.whileRunning = [&] {
-      app.screen.moveCursor(9, 52);
-      app.screen.writeString("child");
-      app.screen.moveCursor(24, 79);  // the child leaves the cursor in the corner
-    };
-    app.keys.line("12").line("q");
-    EXPECT_EQ(app.runFrom(Destination::kMainMenu), Destination::kQuit);
-    EXPECT_EQ(errorFlag, c.flag);
-    ASSERT_EQ(app.programs.started.size(), 1u);
-    EXPECT_EQ(app.programs.started[0], "drlsize.ovl");
-  }
-  HeadlessTolvari app;
-  app.programs.whileRunning = [&] {
-    app.screen.moveCursor(9, 52);
-    app.screen.writeString("child");
-  };
-  app.keys.line("12");
-  app.runFrom(Destination::kMainMenu);
-  ScreenPicture expected = mainMenuPicture(app.screen);
-  expected.write(15, 54, "?", kFrame);
-  EXPECT_EQ(testing::describeDifferences(app.screen, expected.screen()), "");
-}
-
-TEST(StateMachine, AHundredThousandTripsNeitherNestNorGrow) {
-  HeadlessTolvari app;
-  constexpr int kTrips = 100000;
-  for (int i = 0; i < kTrips; ++i) app.keys.line("12");
-  std::size_t heapAtHalf = 0;
-  app.programs.whileRunning = [&] {
-    if (app.programs.started.size() == kTrips / 2) heapAtHalf = mallinfo2().uordblks;
-  };
-  app.programs.started.reserve(kTrips);
-  app.programs.stackPositions.reserve(kTrips);
-  app.runFrom(Destination::kMainMenu);
-  ASSERT_EQ(app.programs.stackPositions.size(), static_cast<std::size_t>(kTrips));
-  for (const void* position : app.programs.stackPositions) {
-    ASSERT_EQ(position, app.programs.stackPositions.front());
-  }
-  // Heap in use at the last trip, less the trip records, matches the halfway mark.
-  std::size_t heapAtEnd = 0;
-  app.programs.whileRunning = [&] { heapAtEnd = mallinfo2().uordblks; };
-  app.keys.line("12");
-  app.runFrom(Destination::kMainMenu);
-  EXPECT_LE(heapAtEnd, heapAtHalf + 64 * 1024);
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ ScreenPicture& paintErrorBox(ScreenPicture& p) {
 struct FromMainMenu : HeadlessTolvari {
   FromMainMenu() { keys.line("14"); }
   // Runs until the script runs out; true when it ran out while a screen waited.
-  bool runUntilWaiting() { return !runFrom(Destination::kMainMenu).has_value(); }
+  bool runUntilWaiting() { return !runFromMainMenu(); }
 };
 
 TEST(RomanMenu, IsPaintedOverTheMainMenu) {
@@ -113,7 +113,7 @@ TEST(RomanMenu, MOrCapitalMGoesBackToAFreshMainMenu) {
     testing::ScriptedDevice keys;
     Console console(screen, keys);
     keys.line(leave);
-    EXPECT_EQ(romanConverter(console), Destination::kMainMenu) << leave;
+    EXPECT_EQ(romanConverter(console), Leave::kMainMenu) << leave;
 
     FromMainMenu app;
     app.keys.line("1").line("xiv").line(leave);
@@ -262,7 +262,7 @@ TEST(RomanConverter, ConversionsAndErrorBoxesComeBackToTheOneMenuLoop) {
       keys.line("2").line("44").line("2").line("x").type("k").line("bad");
     }
     keys.line("M");
-    EXPECT_EQ(romanConverter(console), Destination::kMainMenu);
+    EXPECT_EQ(romanConverter(console), Leave::kMainMenu);
     EXPECT_TRUE(keys.exhausted());
     return keys.positions;
   };

@@ -44,13 +44,21 @@ std::optional<int> HeadlessTolvari::run() {
   }
 }
 
-std::optional<Destination> HeadlessTolvari::runFrom(Destination first) {
+bool HeadlessTolvari::runFromMainMenu() {
   try {
-    Destination next = first;
-    while (next != Destination::kQuit) next = runScreen(next, console, programs);
-    return next;
+    runScreens(console, programs);
+    return true;
   } catch (const ScriptEnded&) {
-    return std::nullopt;
+    return false;
+  }
+}
+
+bool HeadlessTolvari::runFromItem(int item) {
+  try {
+    runScreens(console, programs, item);
+    return true;
+  } catch (const ScriptEnded&) {
+    return false;
   }
 }
 

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "kernel/destination.h"
-#include "kernel/program_runner.h"
+#include "drill_lookup/program_runner.h"
 #include "support/scripted_device.h"
 
 namespace tolvari::testing {
@@ -39,9 +38,11 @@ class HeadlessTolvari {
   // Runs the whole program until it ends or the script runs out. Returns the
   // exit status, or nothing when the script ran out first.
   std::optional<int> run();
-  // Runs from one screen (skipping the title) until the script runs out or
-  // the program would end; returns the destination that ended it, if any.
-  std::optional<Destination> runFrom(Destination first);
+  // Run the program's screens, skipping the title, from the main menu or from
+  // the screen of the main-menu item of that number, until the script runs
+  // out or a screen quits. True when a screen quit.
+  bool runFromMainMenu();
+  bool runFromItem(int item);
   // Runs as run() does and gives the screen the keys leave.
   const TextScreen& screenAfterRunning();
 

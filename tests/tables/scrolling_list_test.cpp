@@ -27,7 +27,7 @@ constexpr Attribute kBar = makeAttribute(kYellow, kBlue);
 // A viewer's list: where it stands on the screen and the texts it shows.
 struct Viewer {
   const char* name;
-  Destination destination;
+  int item;  // its number in the main menu
   testing::BarList place;
   std::vector<std::string_view> entries;
   friend void PrintTo(const Viewer& viewer, std::ostream* out) { *out << viewer.name; }
@@ -73,7 +73,7 @@ TEST_P(ScrollingList, KeysMoveTheBarAndScrollTheWindow) {
   for (const auto& c : cases) {
     testing::HeadlessTolvari app;
     testing::pressEach(app.keys, c.keys);
-    EXPECT_FALSE(app.runFrom(viewer.destination).has_value()) << c.what;
+    EXPECT_FALSE(app.runFromItem(viewer.item)) << c.what;
     EXPECT_TRUE(app.keys.exhausted()) << c.what;
     const testing::BarView expected = {c.first, viewer.place.firstRow + c.barLine,
                                        std::string(viewer.entries[c.first + c.barLine - 1])};
@@ -84,11 +84,8 @@ TEST_P(ScrollingList, KeysMoveTheBarAndScrollTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Viewers, ScrollingList,
-    ::testing::Values(Viewer{"ThreadTable",
-                             Destination::kThreadTable,
-                             {14, 19, 5, 44},
-                             {kThreadTable.begin(), kThreadTable.end()}},
-                      Viewer{"WireGauges", Destination::kWireGauges, {11, 19, 7, 3}, designations()}),
+    ::testing::Values(Viewer{"ThreadTable", 10, {14, 19, 5, 44}, {kThreadTable.begin(), kThreadTable.end()}},
+                      Viewer{"WireGauges", 11, {11, 19, 7, 3}, designations()}),
     [](const ::testing::TestParamInfo<Viewer>& param) { return param.param.name; });
 
 }  // namespace

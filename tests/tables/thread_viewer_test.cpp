@@ -58,7 +58,7 @@ TEST(ThreadViewer, OnlyTheArrowsAndTheirCapitalsMoveTheBar) {
   for (const auto& c : cases) {
     HeadlessTolvari app;
     testing::pressEach(app.keys, c.keys);
-    EXPECT_FALSE(app.runFrom(Destination::kThreadTable).has_value()) << c.what;
+    EXPECT_FALSE(app.runFromItem(10)) << c.what;
     EXPECT_TRUE(app.keys.exhausted()) << c.what;
     EXPECT_EQ(readWindow(app.screen), c.expected) << c.what;
   }
@@ -68,7 +68,7 @@ TEST(ThreadViewer, EnterLeavesForTheMainMenu) {
   for (const KeySequence& before : {KeySequence{}, repeat(kDown, 60), repeat(kDown, 120)}) {
     HeadlessTolvari app;
     testing::pressEach(app.keys, before + KeySequence{kEnter});
-    EXPECT_EQ(viewThreadTable(app.console), Destination::kMainMenu);
+    EXPECT_EQ(viewThreadTable(app.console), Leave::kMainMenu);
     EXPECT_TRUE(app.keys.exhausted());
   }
 }
@@ -102,7 +102,7 @@ ScreenPicture entryPicture(const TextScreen& under) {
 TEST(ThreadViewer, DrawsOverTheMainMenuKeepingItsFrameAndSubtitle) {
   HeadlessTolvari app;
   app.keys.line("10");
-  EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  EXPECT_FALSE(app.runFromMainMenu());
   EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
 }
 
@@ -111,7 +111,7 @@ TEST(ThreadViewer, EveryEntryStartsAtRowOne) {
   app.keys.line("10");
   testing::pressEach(app.keys, repeat(kDown, 50) + KeySequence{kEnter});
   app.keys.line("10");
-  EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  EXPECT_FALSE(app.runFromMainMenu());
   EXPECT_TRUE(app.keys.exhausted());
   EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
 }

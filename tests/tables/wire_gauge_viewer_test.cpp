@@ -62,7 +62,7 @@ TEST(WireGaugeViewer, OnlyTheArrowsAndTheirCapitalsMoveTheBar) {
   for (const auto& c : cases) {
     HeadlessTolvari app;
     testing::pressEach(app.keys, c.keys);
-    EXPECT_FALSE(app.runFrom(Destination::kWireGauges).has_value()) << c.what;
+    EXPECT_FALSE(app.runFromItem(11)) << c.what;
     EXPECT_TRUE(app.keys.exhausted()) << c.what;
     EXPECT_EQ(readList(app.screen), c.expected) << c.what;
   }
@@ -105,7 +105,7 @@ TEST(WireGaugeViewer, TheSpaceBarShowsDiametersThatStayWhileTheBarMoves) {
   for (const auto& c : cases) {
     HeadlessTolvari app;
     testing::pressEach(app.keys, c.keys);
-    EXPECT_FALSE(app.runFrom(Destination::kWireGauges).has_value()) << c.what;
+    EXPECT_FALSE(app.runFromItem(11)) << c.what;
     expectValues(app.screen, c.shown, c.what);
   }
 }
@@ -114,7 +114,7 @@ TEST(WireGaugeViewer, EnterLeavesForTheMainMenu) {
   for (const KeySequence& before : {KeySequence{}, KeySequence{kSpace}, repeat(kDown, 30)}) {
     HeadlessTolvari app;
     testing::pressEach(app.keys, before + KeySequence{kEnter});
-    EXPECT_EQ(viewWireGauges(app.console), Destination::kMainMenu);
+    EXPECT_EQ(viewWireGauges(app.console), Leave::kMainMenu);
     EXPECT_TRUE(app.keys.exhausted());
   }
 }
@@ -150,7 +150,7 @@ ScreenPicture entryPicture(const TextScreen& under) {
 TEST(WireGaugeViewer, DrawsOverTheMainMenuKeepingItsFrameAndSubtitle) {
   HeadlessTolvari app;
   app.keys.line("11");
-  EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  EXPECT_FALSE(app.runFromMainMenu());
   EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
 }
 
@@ -159,7 +159,7 @@ TEST(WireGaugeViewer, EveryEntryStartsAtGaugeOneWithNoValues) {
   app.keys.line("11");
   testing::pressEach(app.keys, repeat(kDown, 20) + KeySequence{kSpace, kEnter});
   app.keys.line("11");
-  EXPECT_FALSE(app.runFrom(Destination::kMainMenu).has_value());
+  EXPECT_FALSE(app.runFromMainMenu());
   EXPECT_TRUE(app.keys.exhausted());
   EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
 }

@@ -1,4 +1,4 @@
-#include "kernel/entry_area.h"
+#include "entry_area/entry_area.h"
 
 #include <array>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "console/console.h"
 #include "console/painter.h"
 
@@ -23,8 +25,10 @@ inline constexpr int kFrameRightColumn = 78;  // the main menu frame's right bor
 // The menus' choice prompt: the "?" of the choice input follows it, and the
 // choice is typed after that.
 inline constexpr int kChoicePromptColumn = 23;
-inline constexpr Panel kChoicePrompt(kChoiceRow, kChoicePromptColumn, "Number of choice or (M)Main Menu", 32);
-static_assert(kChoicePromptColumn + 32 + 1 == kChoiceColumn);
+inline constexpr std::string_view kChoicePromptText = "Number of choice or (M)Main Menu";
+inline constexpr int kChoicePromptLength = static_cast<int>(kChoicePromptText.size());
+inline constexpr Panel kChoicePrompt(kChoiceRow, kChoicePromptColumn, kChoicePromptText, kChoicePromptLength);
+static_assert(kChoicePromptColumn + kChoicePromptLength + 1 == kChoiceColumn);
 }  // namespace entry_area
 
 // Blanks, in yellow on light grey, where a menu choice was typed (row 19,

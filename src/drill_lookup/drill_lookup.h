@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kernel/destination.h"
-#include "kernel/program_runner.h"
+#include "drill_lookup/program_runner.h"
+#include "navigation/leave.h"
 
 namespace tolvari {
 
@@ -10,6 +10,6 @@ inline constexpr const char* kDrillProgramFile = "drlsize.ovl";
 
 // Runs the drill program, keeps its exit status in errorFlag (255 when it
 // cannot be started) and goes back to the main menu.
-Destination runDrillLookup(ProgramRunner& runner);
+Leave runDrillLookup(ProgramRunner& runner);
 
 }  // namespace tolvari

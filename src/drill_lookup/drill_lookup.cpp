@@ -1,14 +1,14 @@
-#include "main_menu/drill_lookup.h"
+#include "drill_lookup/drill_lookup.h"
 
 #include "numbers/error_flag.h"
 
 namespace tolvari {
 
-Destination runDrillLookup(ProgramRunner& runner) {
+Leave runDrillLookup(ProgramRunner& runner) {
   errorFlag = static_cast<std::int16_t>(runner.run(kDrillProgramFile) & 0xFF);
   // The cursor is where the drill program left it: both programs keep it in
   // the one screen.
-  return Destination::kMainMenu;
+  return Leave::kMainMenu;
 }
 
 }  // namespace tolvari
