@@ -13,20 +13,15 @@
 // or of a run of one character, clearing, new lines, the echo and erase of
 // line input, renders, a lost terminal picture, a picture the terminal is
 // told it shows already, and new abilities.
-#include <vterm.h>
-
-#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <string_view>
 
-#include "codec/glyphs.h"
 #include "codec/renderer.h"
 #include "codec/terminal_traits.h"
 #include "console/text_screen.h"
-#include "console/utf8.h"
 #include "fuzz_check.h"
+#include "support/emulated_terminal.h"
 #include "support/terminal_models.h"
 
 namespace {
@@ -65,102 +60,23 @@ codec::TerminalSize sizeFrom(std::uint8_t bits) {
   return {bits & 64 ? kScreenRows + 5 : kScreenRows, bits & 32 ? kScreenColumns + 20 : kScreenColumns};
 }
 
-// The colour a terminal cell shows, as a PC colour; -1 when it is none or
-// not in the form the colour mode gives.
-int pcColor(const VTermColor& color, int whenDefault, codec::ColorMode mode) {
-  if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
-  if (VTERM_COLOR_IS_INDEXED(&color)) return testing::pcColorOfIndex(color.indexed.idx, mode);
-  if (mode != codec::ColorMode::kTrueColor) return -1;
-  return testing::pcColorOfRgb(static_cast<std::uint32_t>(color.rgb.red) << 16 |
-                               static_cast<std::uint32_t>(color.rgb.green) << 8 | color.rgb.blue);
-}
-
-char32_t decodeUtf8(std::string_view bytes) {
-  const auto lead = static_cast<unsigned char>(bytes[0]);
-  if (lead < 0x80) return lead;
-  const auto extra = static_cast<std::size_t>(utf8SequenceLength(lead) - 1);
-  char32_t c = lead & (0x3F >> extra);
-  for (std::size_t k = 1; k <= extra && k < bytes.size(); ++k) c = c << 6 | (bytes[k] & 0x3F);
-  return c;
-}
-
-// The glyph the emulator shows for a code; libvterm's line-drawing set has no
-// block, so a block given as that set's "0" shows as "0".
-char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet set) {
-  const codec::Glyph glyph = codec::glyphOf(code, set);
-  if (glyph.charset == codec::Charset::kLineDrawing) return testing::decLineDrawingGlyph(glyph.bytes[0]);
-  return decodeUtf8(glyph.bytes);
-}
-
-class EmulatedTerminal {
- public:
-  EmulatedTerminal(codec::TerminalSize size, testing::RepeatModel repeats)
-      : vterm_(vterm_new(size.rows, size.columns)), repeats_(repeats) {
-    vterm_set_utf8(vterm_, 1);
-    screen_ = vterm_obtain_screen(vterm_);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~EmulatedTerminal() { vterm_free(vterm_); }
-  EmulatedTerminal(const EmulatedTerminal&) = delete;
-  EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
-
-  void show(const std::string& bytes) {
-    const std::string shown = testing::applyRepeatModel(bytes, repeats_);
-    vterm_input_write(vterm_, shown.data(), shown.size());
-  }
-
-  void expectShows(const TextScreen& model, const TerminalTraits& traits) const {
-    for (int r = 0; r < kScreenRows; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) {
-        VTermScreenCell cell{};
-        vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
-        const Cell& want = model.cell(r, c);
-        const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-        const char32_t glyph = expectedGlyph(want.code, traits.glyphs);
-        const int foreground = pcColor(cell.fg, kLightGrey, traits.colors);
-        const int background = pcColor(cell.bg, kBlack, traits.colors);
-        if (shown != glyph || foreground != foregroundOf(want.attribute) ||
-            background != backgroundOf(want.attribute)) {
-          std::fprintf(stderr,
-                       "row %d column %d shows U+%04X in %d on %d, the screen has U+%04X in %d on %d\n", r, c,
-                       static_cast<unsigned>(shown), foreground, background, static_cast<unsigned>(glyph),
-                       foregroundOf(want.attribute), backgroundOf(want.attribute));
-        }
-        FUZZ_CHECK(shown == glyph);
-        FUZZ_CHECK(foreground == foregroundOf(want.attribute));
-        FUZZ_CHECK(background == backgroundOf(want.attribute));
-      }
-    }
-    VTermPos cursor{};
-    vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &cursor);
-    if (cursor.row != model.cursorRow() || cursor.col != model.cursorColumn()) {
-      std::fprintf(stderr, "the cursor is at %d, %d; the screen has it at %d, %d\n", cursor.row, cursor.col,
-                   model.cursorRow(), model.cursorColumn());
-    }
-    FUZZ_CHECK(cursor.row == model.cursorRow() && cursor.col == model.cursorColumn());
-  }
-
- private:
-  VTerm* vterm_;
-  VTermScreen* screen_;
-  testing::RepeatModel repeats_;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return 0;
   TerminalTraits traits = traitsFrom(data[0], data[1]);
   const codec::TerminalSize terminalSize = sizeFrom(data[0]);
-  EmulatedTerminal terminal(terminalSize, repeatModelFrom(data[1]));
+  testing::EmulatedTerminal terminal(terminalSize.rows, terminalSize.columns, repeatModelFrom(data[1]));
   codec::Renderer renderer(traits, terminalSize);
   TextScreen screen;
   std::string out;
   auto render = [&] {
     out.clear();
     renderer.render(screen.contents(), out);
-    terminal.show(out);
-    terminal.expectShows(screen, traits);
+    terminal.feed(out);
+    const std::string differences = terminal.differencesFrom(screen.contents(), traits);
+    if (!differences.empty()) std::fputs(differences.c_str(), stderr);
+    FUZZ_CHECK(differences.empty());
   };
   for (std::size_t i = 2; i + 3 <= size; i += 3) {
     const std::uint8_t a = data[i + 1];

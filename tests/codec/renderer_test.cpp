@@ -4,11 +4,10 @@
 #include "codec/renderer.h"
 
 #include <gtest/gtest.h>
-#include <vterm.h>
 
 #include <random>
 
-#include "console/cp437.h"
+#include "support/emulated_terminal.h"
 #include "support/random_screens.h"
 #include "support/screen_text.h"
 #include "support/terminal_models.h"
@@ -17,72 +16,6 @@ namespace tolvari::codec {
 namespace {
 
 using testing::RepeatModel;
-
-int pcColor(const VTermColor& c, ColorMode mode) {
-  if (VTERM_COLOR_IS_INDEXED(&c)) return testing::pcColorOfIndex(c.indexed.idx, mode);
-  if (mode != ColorMode::kTrueColor) return -1;
-  return testing::pcColorOfRgb((std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) |
-                               c.rgb.blue);
-}
-
-// The glyph the emulator should show for a code: libvterm's line-drawing set
-// has no block, so a block given as that set's "0" shows as "0".
-char32_t expectedGlyph(std::uint8_t code, GlyphSet set) {
-  if (set == GlyphSet::kUtf8) return code == 0 ? U' ' : kCp437Glyphs[code];
-  const Glyph glyph = glyphOf(code, set);
-  return glyph.charset == Charset::kLineDrawing ? testing::decLineDrawingGlyph(glyph.bytes[0])
-                                                : static_cast<char32_t>(glyph.bytes[0]);
-}
-
-// An emulated terminal fed with the renderer's bytes.
-class Emulator {
- public:
-  Emulator(int rows, int columns, const TerminalTraits& traits, RepeatModel repeats)
-      : vt_(vterm_new(rows, columns)), traits_(traits), repeats_(repeats) {
-    vterm_set_utf8(vt_, 1);
-    screen_ = vterm_obtain_screen(vt_);
-    vterm_screen_reset(screen_, 1);
-  }
-  ~Emulator() { vterm_free(vt_); }
-  void feed(const std::string& bytes) {
-    const std::string shown = testing::applyRepeatModel(bytes, repeats_);
-    vterm_input_write(vt_, shown.data(), shown.size());
-  }
-
-  std::string differencesFrom(const ScreenCells& model) const {
-    std::string report;
-    for (int r = 0; r < kScreenRows; ++r) {
-      for (int c = 0; c < kScreenColumns; ++c) {
-        VTermScreenCell cell{};
-        vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
-        const char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-        const Cell& want = model.cells[r][c];
-        const char32_t wantGlyph = expectedGlyph(want.code, traits_.glyphs);
-        const int fg = pcColor(cell.fg, traits_.colors);
-        const int bg = pcColor(cell.bg, traits_.colors);
-        if (glyph == wantGlyph && fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute))
-          continue;
-        report += "row " + std::to_string(r) + " col " + std::to_string(c) + ": U+" +
-                  std::to_string(static_cast<unsigned>(glyph)) + " fg " + std::to_string(fg) + " bg " +
-                  std::to_string(bg) + ", want code " + std::to_string(want.code) + " attr " +
-                  std::to_string(want.attribute) + "\n";
-        if (report.size() > 2000) return report;
-      }
-    }
-    VTermPos cursor{};
-    vterm_state_get_cursorpos(vterm_obtain_state(vt_), &cursor);
-    if (cursor.row != model.cursorRow || cursor.col != model.cursorColumn) {
-      report += "cursor at " + std::to_string(cursor.row) + "," + std::to_string(cursor.col) + "\n";
-    }
-    return report;
-  }
-
- private:
-  VTerm* vt_;
-  VTermScreen* screen_;
-  TerminalTraits traits_;
-  RepeatModel repeats_;
-};
 
 struct RendererCase {
   const char* name;
@@ -119,7 +52,7 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);
-    Emulator terminal(kScreenRows, c.columns, c.traits, c.repeats);
+    testing::EmulatedTerminal terminal(kScreenRows, c.columns, c.repeats);
     Renderer renderer(c.traits, {kScreenRows, c.columns});
     TextScreen screen;
     for (int step = 0; step < 400; ++step) {
@@ -127,7 +60,7 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
       std::string out;
       renderer.render(screen.contents(), out);
       terminal.feed(out);
-      const std::string differences = terminal.differencesFrom(screen.contents());
+      const std::string differences = terminal.differencesFrom(screen.contents(), c.traits);
       ASSERT_EQ(differences, "") << c.name << ", step " << step;
     }
   }

@@ -15,24 +15,13 @@
 #include <stdexcept>
 
 #include "console/cp437.h"
+#include "support/emulated_terminal.h"
 #include "support/terminal_models.h"
 #include "support/utf8.h"
 
 namespace tolvari::testing {
 
 namespace {
-
-// The PC colour a terminal colour shows: the ANSI colours (0-15), the
-// 256-colour palette's entries and the VGA values the programs give them.
-int pcColor(const VTermColor& color, int whenDefault) {
-  if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
-  if (VTERM_COLOR_IS_RGB(&color)) {
-    return pcColorOfRgb((std::uint32_t{color.rgb.red} << 16) | (std::uint32_t{color.rgb.green} << 8) |
-                        color.rgb.blue);
-  }
-  const int index = color.indexed.idx;
-  return pcColorOfIndex(index, index < 16 ? codec::ColorMode::kSixteen : codec::ColorMode::kPalette256);
-}
 
 // The job-control shell: the program gets its own process group in the
 // foreground; when it stops, the shell takes the terminal, says so, waits for
@@ -248,8 +237,9 @@ int PtyTerminal::code(int row, int column) const {
 Attribute PtyTerminal::attribute(int row, int column) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
-  const int foreground = pcColor(cell.fg, kLightGrey);
-  const int background = pcColor(cell.bg, kBlack);
+  // Whichever form the program gave the colours in.
+  const int foreground = pcColor(cell.fg, std::nullopt, kLightGrey);
+  const int background = pcColor(cell.bg, std::nullopt, kBlack);
   if (foreground < 0 || background < 0) return 0xFF;
   return makeAttribute(foreground, background);
 }

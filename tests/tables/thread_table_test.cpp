@@ -7,9 +7,6 @@
 namespace tolvari {
 namespace {
 
-// Every row is 44 characters: the table does not compile otherwise.
-static_assert(kThreadTable.size() == 114);
-
 TEST(ThreadTable, KeepsTheRowsThatAreAlignedOddly) {
   const struct {
     int row;

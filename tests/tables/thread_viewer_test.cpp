@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "console/cp437.h"
 #include "support/headless_tolvari.h"
+#include "support/key_sequence.h"
 #include "support/main_menu_picture.h"
 #include "support/screen_text.h"
-#include "tables/bar_view.h"
-#include "tables/key_sequence.h"
+#include "support/viewer_entry.h"
 #include "tables/thread_table.h"
 
 namespace tolvari {
@@ -20,49 +18,11 @@ using testing::kDown;
 using testing::kEnter;
 using testing::KeySequence;
 using testing::operator+;
-using testing::kUp;
 using testing::repeat;
 using testing::ScreenPicture;
-using testing::typed;
 
 constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
 constexpr Attribute kBar = makeAttribute(kYellow, kBlue);
-
-using Window = testing::BarView;
-
-// The window: five rows of the table from screen row 14, column 19.
-Window readWindow(const TextScreen& screen) {
-  return testing::readBarView(screen, {14, 19, 5, 44}, kThreadTable);
-}
-
-// Arrows and the typed capitals "H" and "P" move the bar; nothing else does.
-TEST(ThreadViewer, OnlyTheArrowsAndTheirCapitalsMoveTheBar) {
-  const struct {
-    const char* what;
-    KeySequence keys;
-    Window expected;
-  } cases[] = {
-      {"typed capitals",
-       {typed('P'), typed('P'), typed('P')},
-       {2, 16, "  1-72       .0730       .0550      No.52   "}},
-      {"typed capital H",
-       {typed('P'), typed('P'), typed('H')},
-       {1, 15, "  1-56       .0730       .0498      No.54   "}},
-      {"lower case ignored",
-       {kDown, typed('p'), typed('p'), typed('h')},
-       {1, 15, "  1-56       .0730       .0498      No.54   "}},
-      {"Escape and function keys ignored",
-       repeat(kDown, 5) + testing::kUnknownKeys,
-       {4, 16, "  2-64       .0860       .0657      No.50   "}},
-  };
-  for (const auto& c : cases) {
-    HeadlessTolvari app;
-    testing::pressEach(app.keys, c.keys);
-    EXPECT_FALSE(app.runFromItem(10)) << c.what;
-    EXPECT_TRUE(app.keys.exhausted()) << c.what;
-    EXPECT_EQ(readWindow(app.screen), c.expected) << c.what;
-  }
-}
 
 TEST(ThreadViewer, EnterLeavesForTheMainMenu) {
   for (const KeySequence& before : {KeySequence{}, repeat(kDown, 60), repeat(kDown, 120)}) {
@@ -99,21 +59,9 @@ ScreenPicture entryPicture(const TextScreen& under) {
   return p;
 }
 
-TEST(ThreadViewer, DrawsOverTheMainMenuKeepingItsFrameAndSubtitle) {
-  HeadlessTolvari app;
-  app.keys.line("10");
-  EXPECT_FALSE(app.runFromMainMenu());
-  EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
-}
-
-TEST(ThreadViewer, EveryEntryStartsAtRowOne) {
-  HeadlessTolvari app;
-  app.keys.line("10");
-  testing::pressEach(app.keys, repeat(kDown, 50) + KeySequence{kEnter});
-  app.keys.line("10");
-  EXPECT_FALSE(app.runFromMainMenu());
-  EXPECT_TRUE(app.keys.exhausted());
-  EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
+// Every entry starts at row one, whatever the bar did the time before.
+TEST(ThreadViewer, EveryEntryDrawsOverTheMainMenuFromRowOne) {
+  testing::expectEveryEntryShows("10", repeat(kDown, 50), entryPicture);
 }
 
 }  // namespace

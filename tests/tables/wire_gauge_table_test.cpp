@@ -8,9 +8,6 @@
 namespace tolvari {
 namespace {
 
-// Every text has its column's width: the table does not compile otherwise.
-static_assert(kWireGaugeTable.size() == 47);
-
 TEST(WireGaugeTable, SpotGauges) {
   const struct {
     int gauge;

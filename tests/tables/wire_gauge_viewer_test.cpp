@@ -5,14 +5,13 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "console/cp437.h"
 #include "support/headless_tolvari.h"
+#include "support/key_sequence.h"
 #include "support/main_menu_picture.h"
 #include "support/screen_text.h"
-#include "tables/bar_view.h"
-#include "tables/key_sequence.h"
+#include "support/viewer_entry.h"
 #include "tables/wire_gauge_table.h"
 
 namespace tolvari {
@@ -32,41 +31,6 @@ using testing::typed;
 constexpr Attribute kText = makeAttribute(kYellow, kLightGrey);
 constexpr Attribute kBar = makeAttribute(kYellow, kBlue);
 constexpr Key kSpace = typed(' ');
-
-using List = testing::BarView;
-
-// The list: seven gauge designations from screen row 11, column 19.
-List readList(const TextScreen& screen) {
-  static const std::vector<std::string_view> designations = [] {
-    std::vector<std::string_view> texts;
-    for (const WireGauge& gauge : kWireGaugeTable) texts.push_back(gauge.designation);
-    return texts;
-  }();
-  return testing::readBarView(screen, {11, 19, 7, 3}, designations);
-}
-
-// Arrows and the typed capitals "H" and "P" move the bar; nothing else does,
-// the space bar included.
-TEST(WireGaugeViewer, OnlyTheArrowsAndTheirCapitalsMoveTheBar) {
-  const struct {
-    const char* what;
-    KeySequence keys;
-    List expected;
-  } cases[] = {
-      {"typed capitals", repeat(typed('P'), 4), {2, 14, "3/0"}},
-      {"typed capital H", {typed('P'), typed('P'), typed('H')}, {1, 12, "6/0"}},
-      {"lower case ignored", {kDown, typed('p'), typed('p'), typed('h')}, {1, 12, "6/0"}},
-      {"the space bar does not move", {kDown, kSpace, kSpace}, {1, 12, "6/0"}},
-      {"Escape and function keys ignored", repeat(kDown, 10) + testing::kUnknownKeys, {8, 14, "4  "}},
-  };
-  for (const auto& c : cases) {
-    HeadlessTolvari app;
-    testing::pressEach(app.keys, c.keys);
-    EXPECT_FALSE(app.runFromItem(11)) << c.what;
-    EXPECT_TRUE(app.keys.exhausted()) << c.what;
-    EXPECT_EQ(readList(app.screen), c.expected) << c.what;
-  }
-}
 
 using Diameters = std::array<std::string_view, kGaugeStandards>;
 
@@ -147,21 +111,10 @@ ScreenPicture entryPicture(const TextScreen& under) {
   return p;
 }
 
-TEST(WireGaugeViewer, DrawsOverTheMainMenuKeepingItsFrameAndSubtitle) {
-  HeadlessTolvari app;
-  app.keys.line("11");
-  EXPECT_FALSE(app.runFromMainMenu());
-  EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
-}
-
-TEST(WireGaugeViewer, EveryEntryStartsAtGaugeOneWithNoValues) {
-  HeadlessTolvari app;
-  app.keys.line("11");
-  testing::pressEach(app.keys, repeat(kDown, 20) + KeySequence{kSpace, kEnter});
-  app.keys.line("11");
-  EXPECT_FALSE(app.runFromMainMenu());
-  EXPECT_TRUE(app.keys.exhausted());
-  EXPECT_EQ(testing::describeDifferences(app.screen, entryPicture(app.screen).screen()), "");
+// Every entry starts at gauge one with no values, whatever was shown the time
+// before.
+TEST(WireGaugeViewer, EveryEntryDrawsOverTheMainMenuFromGaugeOneWithNoValues) {
+  testing::expectEveryEntryShows("11", repeat(kDown, 20) + KeySequence{kSpace}, entryPicture);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+// A terminal emulator (libvterm) fed with the renderer's bytes, and how what
+// it shows reads back as the PC screen: its colours as PC colours, the glyph
+// each code page 437 code must show, and every cell that differs from the
+// screen model.
+#include <vterm.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "codec/glyphs.h"
+#include "codec/terminal_traits.h"
+#include "console/text_screen.h"
+#include "support/terminal_models.h"
+
+namespace tolvari::testing {
+
+// The PC colour a libvterm colour shows, or -1 when it shows none. With a
+// colour mode only the form that mode gives counts (an ANSI colour number in
+// 16 colours, a palette entry in 256, a 24-bit value in true colour); with
+// none, any of them. The terminal's own default colour shows whenDefault.
+int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int whenDefault);
+
+// The glyph libvterm shows for a code drawn in a glyph set. Its line-drawing
+// set has no block, so a block given as that set's "0" shows as "0".
+char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set);
+
+// An emulated terminal of rows x columns, starting blank, that does with REP
+// what the repeat model's terminal does.
+class EmulatedTerminal {
+ public:
+  EmulatedTerminal(int rows, int columns, RepeatModel repeats);
+  ~EmulatedTerminal();
+  EmulatedTerminal(const EmulatedTerminal&) = delete;
+  EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
+
+  void feed(std::string_view bytes);
+
+  // Every cell of the screen's 80 x 25 whose glyph, foreground or background
+  // differs from the model drawn for a terminal with these traits (its
+  // default colours count as none: the renderer always names the colours),
+  // and the cursor when it is not at the model's; "" when it shows the model.
+  std::string differencesFrom(const ScreenCells& model, const codec::TerminalTraits& traits) const;
+
+ private:
+  VTerm* vterm_;
+  VTermScreen* screen_;
+  RepeatModel repeats_;
+};
+
+}  // namespace tolvari::testing
