@@ -1,5 +1,7 @@
 #include "host/program_main.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,12 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
                   const std::function<int(Console&, ChildProgram&)>& body) {
   // Before anything else opens a descriptor.
   openClosedStandardDescriptors();
+  // The signal mask is kept across exec: a parent may have left any signal
+  // blocked (the end of a child program, a resize). The program starts from
+  // none blocked, as it starts from known descriptors.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (const char* problem = terminalProblem()) {
     std::fprintf(stderr, "%s: %s\n", programName, problem);
     return 1;
