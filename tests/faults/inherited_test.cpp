@@ -63,5 +63,18 @@ INSTANTIATE_TEST_SUITE_P(Programs, InheritedSignalMaskResize,
                          ::testing::Values(Waiting::kMainMenu, Waiting::kDrillChild, Waiting::kDrillAlone),
                          [](const ::testing::TestParamInfo<Waiting>& test) { return nameOf(test.param); });
 
+// A file-size limit below the shared page's size (as "ulimit -f 2" sets).
+TEST(FileSizeLimit, TolvariRefusesInOneLine) {
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.inChild = [] {
+    const rlimit small{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &small);
+  };
+  PtyTerminal terminal(options);
+  EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), 1);
+  EXPECT_EQ(terminal.output(), "tolvari: cannot set up its shared screen: File too large\r\n");
+  expectHandedBack(terminal);
+}
+
 }  // namespace
 }  // namespace tolvari::testing
