@@ -86,7 +86,9 @@ test-sanitize:
 # The package and an install, from the release build: their contents, lintian,
 # and the installed tolvari run in a pseudo-terminal (by the debug build's
 # install tests).
-test-package: package
+# The packages are made under umask 077: their folders' modes must not follow it.
+test-package:
+	@umask 077 && $(MAKE) --no-print-directory package
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(PACKAGE_TEST_PACKAGES)
 	@$(TEST_CONFIGURE) -B $(BUILD)/debug >/dev/null
 	@cmake --build $(BUILD)/debug --target install_tests

@@ -21,6 +21,16 @@ else()
 endif()
 add_custom_target(tolvari_changelog ALL DEPENDS ${changelog})
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The last install rule: the folders the install made get the usual mode
+# (noted by the first rule, in the top CMakeLists.txt).
+install(CODE [[
+  foreach(folder IN LISTS tolvari_new_folders)
+    if(IS_DIRECTORY "${folder}" AND NOT IS_SYMLINK "${folder}")
+      file(CHMOD "${folder}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                         WORLD_READ WORLD_EXECUTE)
+    endif()
+  endforeach()
+]])
 
 set(CPACK_PACKAGE_NAME tolvari)
 set(CPACK_PACKAGE_VENDOR "the tolvari authors")
@@ -41,6 +51,7 @@ set(CPACK_OUTPUT_FILE_PREFIX ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_PACKAGE_FILE_NAME tolvari-${PROJECT_VERSION}-${CMAKE_SYSTEM_NAME}-${CMAKE_SYSTEM_PROCESSOR})
 # Folders with the usual mode whatever the umask, packaged as installed.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/package_folder_modes.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -2,10 +2,13 @@
 // UTF-8, huge parameters. Every byte is consumed, every key is valid (a
 // character code 1-255, or an extended key with a scan code of the PC keys
 // the decoder knows), no byte yields more than one key, and the way the
-// stream is cut into reads does not change the keys.
+// stream is cut into reads does not change the keys, and a terminal's string
+// (OSC, DCS, APC, PM, SOS) ahead of the stream is swallowed whole.
 //
 // Input: one byte seeding the cuts, then the stream.
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -84,5 +87,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += n;
   }
   FUZZ_CHECK(slowKeys.size() <= stream.size());
+
+  // The stream's bytes as the text of a terminal's string (its terminators
+  // and ESC left out, within the longest string swallowed), ended by BEL or
+  // ST, ahead of the stream: the stream's keys, no more.
+  static constexpr std::string_view kIntroducers[] = {"\x1b]", "\x1bP", "\x1b_", "\x1b^", "\x1bX",
+                                                      "\x9d",  "\x90",  "\x9f",  "\x9e",  "\x98"};
+  static constexpr std::string_view kTerminators[] = {"\x07", "\x1b\\", "\x9c"};
+  const std::string_view terminator =
+      kTerminators[data[0] / std::size(kIntroducers) % std::size(kTerminators)];
+  // Before the 8-bit ST the text is ASCII: a byte of a UTF-8 character cut
+  // short would take the ST as its continuation.
+  const bool asciiOnly = terminator == "\x9c";
+  std::string prefixed(kIntroducers[data[0] % std::size(kIntroducers)]);
+  for (const char c : stream.substr(0, 4000)) {
+    const auto byte = static_cast<std::uint8_t>(c);
+    if (byte != 0x1B && byte != 0x07 && byte != 0x18 && byte != 0x1A && byte != 0x9C &&
+        !(asciiOnly && byte >= 0x80)) {
+      prefixed += c;
+    }
+  }
+  prefixed += terminator;
+  prefixed += stream;
+  KeyDecoder afterString;
+  std::vector<Key> afterStringKeys;
+  afterString.feed(prefixed);
+  afterString.timeOut();
+  take(afterString, afterStringKeys);
+  FUZZ_CHECK(afterStringKeys == wholeKeys);
   return 0;
 }

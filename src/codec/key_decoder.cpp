@@ -9,6 +9,30 @@ namespace {
 
 constexpr std::uint8_t kEsc = 0x1B;
 constexpr int kParameterCap = 10000;
+// The longest string swallowed: past it, what comes is read afresh as keys,
+// so a string whose end was lost cannot swallow the keyboard.
+constexpr int kStringCap = 4096;
+// Bytes inside strings: BEL and the 8-bit ST end one, CAN and SUB cancel it.
+constexpr std::uint8_t kBell = 0x07;
+constexpr std::uint8_t kCancel = 0x18;
+constexpr std::uint8_t kSubstitute = 0x1A;
+constexpr std::uint8_t kStringTerminator = 0x9C;
+
+// How many continuation bytes follow a UTF-8 lead byte; 0 for any other.
+int continuationsAfter(std::uint8_t byte) {
+  if (byte < 0xC2 || byte > 0xF4) return 0;
+  return byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+}
+
+// The introducers of a string after ESC: OSC, DCS, APC, PM and SOS.
+bool opensString(std::uint8_t byte) {
+  return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
+}
+
+// The same introducers as 8-bit controls.
+bool opensString8Bit(std::uint8_t byte) {
+  return byte == 0x9D || byte == 0x90 || byte == 0x9F || byte == 0x9E || byte == 0x98;
+}
 
 // The keys of "ESC [ n ~" (VT220 and xterm editing and function keys, rxvt).
 std::optional<Key> tildeKey(int n) {
@@ -113,6 +137,15 @@ void KeyDecoder::feed(std::string_view bytes) {
       case State::kUtf8:
         utf8(byte);
         break;
+      case State::kString:
+        string(byte);
+        break;
+      case State::kStringEscape:
+        // ESC \ ends the string; any other escape sequence breaks it off
+        // and counts as itself.
+        state_ = byte == kEsc ? State::kEscape : State::kGround;
+        if (byte != '\\' && byte != kEsc) escape(byte);
+        break;
     }
   }
 }
@@ -138,6 +171,8 @@ void KeyDecoder::ground(std::uint8_t byte) {
     character(keycode::kBackspace);
   } else if (byte == 0) {
     // Ctrl-@ carries neither a character nor a scan code.
+  } else if (opensString8Bit(byte)) {
+    startString();
   } else if (byte < 0x80) {
     character(byte);
   } else if (byte >= 0xC2 && byte <= 0xF4) {
@@ -169,6 +204,8 @@ void KeyDecoder::escape(std::uint8_t byte) {
     state_ = State::kCsi;
   } else if (byte == 'O') {
     state_ = State::kSs3;
+  } else if (opensString(byte)) {
+    startString();
   } else if (byte == kEsc) {
     // Escape pressed twice: the first one stands alone.
     character(keycode::kEscape);
@@ -181,6 +218,28 @@ void KeyDecoder::escape(std::uint8_t byte) {
       codePoint_ = 0x110000;  // decodes to nothing
       state_ = State::kUtf8;
     }
+  }
+}
+
+void KeyDecoder::startString() {
+  state_ = State::kString;
+  stringLength_ = 0;
+  continuationBytes_ = 0;
+}
+
+void KeyDecoder::string(std::uint8_t byte) {
+  // The string may hold UTF-8 text, whose continuation bytes include the
+  // value of the 8-bit ST: that ends the string only between characters.
+  const bool continuation = continuationBytes_ > 0 && (byte & 0xC0) == 0x80;
+  continuationBytes_ = continuation ? continuationBytes_ - 1 : continuationsAfter(byte);
+  if (byte == kEsc) {
+    state_ = State::kStringEscape;
+  } else if (byte == kBell || byte == kCancel || byte == kSubstitute ||
+             (byte == kStringTerminator && !continuation)) {
+    state_ = State::kGround;
+  } else if (++stringLength_ > kStringCap) {
+    state_ = State::kGround;
+    ground(byte);
   }
 }
 

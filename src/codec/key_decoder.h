@@ -14,7 +14,9 @@ namespace tolvari::codec {
 // function keys (xterm, VT220, the Linux console, rxvt, screen and tmux, in
 // normal and application cursor mode, with or without modifiers) as
 // extended keys with their PC scan codes. Unknown sequences are swallowed
-// whole; characters that code page 437 lacks are dropped.
+// whole, and so are the strings a terminal sends on its own (OSC, DCS, APC,
+// PM and SOS: answers to queries, up to their terminator); characters that
+// code page 437 lacks are dropped.
 class KeyDecoder {
  public:
   void feed(std::string_view bytes);
@@ -37,6 +39,8 @@ class KeyDecoder {
     kSs3,            // after ESC O
     kLinuxFunction,  // after ESC [ [
     kUtf8,           // inside a multi-byte character
+    kString,         // inside a terminal's string (after ESC ], ESC P, ...)
+    kStringEscape,   // after ESC inside a string
   };
 
   void ground(std::uint8_t byte);
@@ -45,6 +49,8 @@ class KeyDecoder {
   void ss3(std::uint8_t byte);
   void finishCsi(std::uint8_t final);
   void utf8(std::uint8_t byte);
+  void string(std::uint8_t byte);
+  void startString();
   void character(std::uint8_t code) { keys_.push_back(Key{code, false}); }
   void extended(std::uint8_t scan) { keys_.push_back(Key{scan, true}); }
 
@@ -59,6 +65,8 @@ class KeyDecoder {
   bool privateMarker_ = false;
   char32_t codePoint_ = 0;
   int continuationBytes_ = 0;
+  // How many bytes of the string being swallowed have come.
+  int stringLength_ = 0;
 };
 
 }  // namespace tolvari::codec

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 namespace tolvari::host {
 
 namespace {
@@ -24,6 +26,24 @@ bool isFile(const std::string& path) {
   return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
+// Where the executable's folder F is X/usr/B and X/B is a link to it (bin
+// to usr/bin, as on a system whose /bin links to /usr/bin), an install
+// through the link put the companion folder beside the link: the companion
+// folder from X/B, taken lexically. Nothing for any other folder.
+std::optional<std::string> companionFolderBesideLink(const std::string& folder) {
+  const std::filesystem::path physical(folder);
+  const std::filesystem::path usr = physical.parent_path();
+  if (usr.filename() != "usr" || physical.filename().empty()) return std::nullopt;
+  const std::filesystem::path link = usr.parent_path() / physical.filename();
+  struct stat status {};
+  char resolved[PATH_MAX];
+  if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
+      realpath(link.c_str(), resolved) == nullptr || folder != resolved) {
+    return std::nullopt;
+  }
+  return (link / TOLVARI_COMPANION_FOLDER).lexically_normal().string();
+}
+
 }  // namespace
 
 std::optional<std::string> findCompanionProgramFrom(const std::string& folder, std::string_view fileName) {
@@ -35,6 +55,9 @@ std::optional<std::string> findCompanionProgramFrom(const std::string& folder, s
   for (const std::string& candidate :
        {folder + "/" + name, folder + "/" + TOLVARI_COMPANION_FOLDER + "/" + name}) {
     if (isFile(candidate)) return candidate;
+  }
+  if (const std::optional<std::string> besideLink = companionFolderBesideLink(folder)) {
+    if (isFile(*besideLink + "/" + name)) return *besideLink + "/" + name;
   }
   return std::nullopt;
 }

@@ -7,15 +7,18 @@
 namespace tolvari::host {
 
 // The path of a companion program of the running executable (the drill
-// program of tolvari), found by its file name in two places only, the first
+// program of tolvari), found by its file name in these places only, the first
 // one holding the file:
 //   1. the folder of the executable itself (as in the build tree);
-//   2. the companion folder relative to it, ../libexec/tolvari (as installed).
+//   2. the companion folder relative to it, ../libexec/tolvari (as installed);
+//   3. where the folder, X/usr/bin, is reached through a link X/bin (as on a
+//      system whose /bin links to /usr/bin), the companion folder relative
+//      to the link, X/libexec/tolvari (as installed through the link).
 // The executable's folder is that of its resolved path, so a link to it
 // elsewhere still finds its own tree. Never the current directory, never the
 // search path: no program of the user's choosing runs by accident. Nothing
 // when the name holds a "/", when the executable's path cannot be told, or
-// when neither place holds the file.
+// when no place holds the file.
 std::optional<std::string> findCompanionProgram(std::string_view fileName);
 
 // The same search, from a given executable folder.

@@ -1,5 +1,7 @@
 #include "host/program_main.h"
 
+#include <signal.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,12 +31,34 @@ int cannotSetUp(const char* programName, const char* what) {
   return 1;
 }
 
+// The owner's shared screen. A file-size limit below the page's size would
+// end the program by SIGXFSZ as the page is sized, before its handlers exist:
+// the signal is ignored meanwhile, so the sizing fails with EFBIG instead.
+std::unique_ptr<SharedScreen> createSharedScreen() {
+  struct sigaction ignore {};
+  struct sigaction before {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &before);
+  std::unique_ptr<SharedScreen> shared = SharedScreen::create();
+  const int error = errno;
+  sigaction(SIGXFSZ, &before, nullptr);
+  errno = error;
+  return shared;
+}
+
 }  // namespace
 
 int runOnTerminal(const char* programName, ScreenRole wanted,
                   const std::function<int(Console&, ChildProgram&)>& body) {
   // Before anything else opens a descriptor.
   openClosedStandardDescriptors();
+  // The signal mask is kept across exec: a parent may have left any signal
+  // blocked (the end of a child program, a resize). The program starts from
+  // none blocked, as it starts from known descriptors.
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
   if (const char* problem = terminalProblem()) {
     std::fprintf(stderr, "%s: %s\n", programName, problem);
     return 1;
@@ -49,7 +73,7 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
   // What the program needs to run safely, all before the terminal is touched.
   if (!signals::setUp()) return cannotSetUp(programName, "its signals");
   std::unique_ptr<SharedScreen> shared =
-      wanted == ScreenRole::kOwner ? SharedScreen::create() : SharedScreen::attach();
+      wanted == ScreenRole::kOwner ? createSharedScreen() : SharedScreen::attach();
   if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");
   terminal_output::setUp();
   const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "host/terminal_output.h"
+
 namespace tolvari::host::signals {
 
 namespace {
@@ -52,9 +54,7 @@ void onSignal(int s) {
 }
 
 void onFatal(int s) {
-  if (crashLength > 0) {
-    [[maybe_unused]] const ssize_t n = write(crashFd, crashBytes, crashLength);
-  }
+  terminal_output::writeBriefly(crashFd, crashBytes, crashLength);
   if (haveCrashSettings) {
     tcflush(STDIN_FILENO, TCIFLUSH);
     tcsetattr(STDIN_FILENO, TCSANOW, &crashSettings);

@@ -20,10 +20,28 @@ constexpr int kPatienceMilliseconds = 500;
 
 int own = -1;  // the terminal opened again, non-blocking; -1 when refused
 
+// While a brief write has made a shared opening non-blocking: the opening,
+// and the status flags it had, to put back (a crash during the write puts
+// them back too).
+volatile sig_atomic_t changedFd = -1;
+volatile sig_atomic_t flagsFound = 0;
+
 long millisecondsSince(const timespec& start) {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+}
+
+// Makes fd non-blocking for the brief write, noting the flags to put back;
+// again should another process sharing the opening have put them back.
+void keepNonBlocking(int fd) {
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || (flags & O_NONBLOCK)) return;
+  if (changedFd < 0) {
+    flagsFound = flags;
+    changedFd = fd;
+  }
+  fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
 }  // namespace
@@ -56,25 +74,34 @@ void writeAll(std::string_view bytes) {
 
 void writeQuietly(std::string_view bytes) {
   // Where the terminal could not be opened again at the start, perhaps it
-  // can now; else standard output, which may block.
+  // can now; else standard output, made non-blocking meanwhile.
   const int late = own < 0 ? open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
-  const int fd = late >= 0 ? late : descriptor();
+  writeBriefly(late >= 0 ? late : descriptor(), bytes.data(), bytes.size());
+  if (late >= 0) close(late);
+}
+
+void writeBriefly(int fd, const char* bytes, std::size_t length) {
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
-  while (!bytes.empty()) {
-    const ssize_t n = write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN) break;
+  while (length > 0) {
     const long waited = millisecondsSince(start);
     if (waited >= kPatienceMilliseconds) break;
-    pollfd out{fd, POLLOUT, 0};
-    poll(&out, 1, static_cast<int>(kPatienceMilliseconds - waited));
+    keepNonBlocking(fd);
+    const ssize_t n = write(fd, bytes, length);
+    if (n > 0) {
+      bytes += n;
+      length -= static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{fd, POLLOUT, 0};
+      poll(&out, 1, static_cast<int>(kPatienceMilliseconds - waited));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
   }
-  if (late >= 0) close(late);
+  if (changedFd >= 0) {
+    fcntl(changedFd, F_SETFL, flagsFound);
+    changedFd = -1;
+  }
 }
 
 }  // namespace tolvari::host::terminal_output

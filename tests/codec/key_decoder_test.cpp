@@ -99,6 +99,78 @@ TEST(KeyDecoder, UnknownOrForeignInputIsSwallowedWhole) {
   }
 }
 
+// Strings a terminal sends on its own (answers to an earlier program's
+// queries: colours, settings, capabilities) are swallowed whole up to their
+// terminator, and the keys typed after them stay.
+TEST(KeyDecoder, TerminalStringsAreSwallowedUpToTheirTerminator) {
+  const struct {
+    std::string_view bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      // OSC ended by BEL and by ESC \, DCS, APC, PM and SOS by ESC \.
+      {"\x1b]11;rgb:1e1e/1e1e/2e2e\x07.5\r", {chr('.'), chr('5'), chr(13)}},
+      {"\x1b]10;rgb:ffff/ffff/ffff\x1b\\q", {chr('q')}},
+      {"\x1bP1$r0m\x1b\\.5", {chr('.'), chr('5')}},
+      {"\x1bP>|xterm(388)\x1b\\x", {chr('x')}},
+      {"\x1b_Gi=1;OK\x1b\\x", {chr('x')}},
+      {"\x1b^privacy\x1b\\x", {chr('x')}},
+      {"\x1bXstart of string\x1b\\x", {chr('x')}},
+      // The 8-bit forms: introducers, and ST (0x9C) ending any of them.
+      {"\x9d"
+       "11;rgb:0/0/0\x9cx",
+       {chr('x')}},
+      {"\x90"
+       "1$r0m\x9cx",
+       {chr('x')}},
+      {"\x1b]2;t\x9cx", {chr('x')}},
+      {"\x9f"
+       "a\x07x",
+       {chr('x')}},
+      // A UTF-8 character inside the string may hold the byte 0x9C; it does
+      // not end the string.
+      {"\x1b]2;\xd1\x9c\x07x", {chr('x')}},
+      // Control characters inside are part of the string; CAN and SUB cancel it.
+      {"\x1b]2;a\rb\nc\x07x", {chr('x')}},
+      {"\x1b]2;ab\x18x", {chr('x')}},
+      {"\x1bPab\x1ax", {chr('x')}},
+      // An escape sequence breaks a string off and counts as itself.
+      {"\x1b]2;ab\x1b[Ax", {ext(72), chr('x')}},
+      {"\x1bPab\x1b\x1b[B", {ext(80)}},
+      // Cut off by the end of the input: nothing.
+      {"\x1b]11;rgb:1e1e", {}},
+      {"\x1bP1$r", {}},
+      {"\x1b]2;t\x1b", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decode(c.bytes), c.keys) << ::testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+// A string that never ends gives up after a bound, so it cannot swallow the
+// keyboard: what follows is read afresh.
+TEST(KeyDecoder, AStringRunsForABoundedLength) {
+  std::string endless = "\x1b]52;c;" + std::string(100000, 'A') + "x";
+  const std::vector<Key> keys = decode(endless);
+  ASSERT_FALSE(keys.empty());
+  EXPECT_LT(keys.size(), 100000u);
+  EXPECT_EQ(keys.back(), chr('x'));
+  // Within the bound, a long answer is swallowed whole.
+  EXPECT_EQ(decode("\x1b]52;c;" + std::string(1000, 'A') + "\x07x"), std::vector<Key>{chr('x')});
+}
+
+// The terminal's answer split over several reads, then typing.
+TEST(KeyDecoder, StringsSplitAcrossReads) {
+  KeyDecoder decoder;
+  for (std::string_view part : {"\x1b", "]", "11;rgb:1e1e", "/1e1e/2e2e", "\x1b", "\\"}) {
+    decoder.feed(part);
+    EXPECT_FALSE(decoder.next().has_value());
+  }
+  decoder.feed(".5");
+  EXPECT_EQ(decoder.next(), chr('.'));
+  EXPECT_EQ(decoder.next(), chr('5'));
+  EXPECT_FALSE(decoder.waitingForMore());
+}
+
 TEST(KeyDecoder, SequencesSplitAcrossReadsAndMixedWithTyping) {
   KeyDecoder decoder;
   decoder.feed("a\x1b");

@@ -6,14 +6,18 @@
 // the terminal at the start and on continuing; and however many signals come
 // while the program waits for the terminal, none is lost.
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -25,6 +29,7 @@ namespace tolvari::testing {
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
 // Waits for the program to end while the terminal reads nothing: the end is
 // seen without reaping, so the terminal's record of it comes later as usual.
@@ -177,6 +182,113 @@ TEST_F(OutputBlockedByTheDrillProgram, ManySignalsThenTheChildsEndIsNotLost) {
   EXPECT_EQ(terminal_->waitForExit(5s), 0);
   EXPECT_FALSE(processExists(flooder_));
 }
+
+// Fills the terminal's output, written as the program writes, until the
+// terminal takes nothing more, even after a moment.
+void fillTheTerminal() {
+  termios cooked{};
+  tcgetattr(STDOUT_FILENO, &cooked);
+  termios plain = cooked;
+  plain.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &plain);
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  const std::string block(4096, 'x');
+  for (bool took = true; took;) {
+    took = false;
+    while (write(STDOUT_FILENO, block.data(), block.size()) > 0) took = true;
+    std::this_thread::sleep_for(100ms);
+  }
+  fcntl(STDOUT_FILENO, F_SETFL, flags);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &cooked);
+}
+
+// A terminal the program cannot open again, as another user's (after su) or
+// one in exclusive use: it writes to standard output, which blocks. Here the
+// terminal is put in exclusive use, and (exclusive use does not stop root)
+// the program runs as nobody, on root's terminal. Under a shell that waits
+// for a line once the program has ended, holding the same opening of the
+// terminal, so its status flags can be read then.
+struct NoReopenCase {
+  bool fullAtTheStart;  // else filled at the thread viewer, then stopped and continued
+  int signal;
+};
+
+std::string nameOf(const NoReopenCase& c) {
+  return std::string(c.fullAtTheStart ? "FullAtTheStart_" : "StoppedAndContinued_") + sigabbrev_np(c.signal);
+}
+
+void PrintTo(const NoReopenCase& c, std::ostream* out) { *out << nameOf(c); }
+
+class OutputBlockedNoReopen : public ::testing::TestWithParam<NoReopenCase> {};
+
+TEST_P(OutputBlockedNoReopen, SignalEndsTheProgramAndFlagsArePutBack) {
+  const NoReopenCase c = GetParam();
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.arguments = {"-c", "\"$0\"; status=$?; read line; exit $status", options.program};
+  options.program = "/bin/sh";
+  options.inChild = [c] {
+    if (c.fullAtTheStart) fillTheTerminal();
+    ioctl(STDOUT_FILENO, TIOCEXCL);
+    if (geteuid() == 0) {
+      const gid_t nobody = 65534;
+      if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(126);
+    }
+  };
+  PtyTerminal terminal(options);
+  pid_t pid = -1;
+  ASSERT_TRUE(waitUntil([&] {
+    const std::vector<pid_t> children = childrenOf(terminal.pid());
+    pid = children.size() == 1 ? children.front() : -1;
+    return pid > 0 && catchesSignal(pid, SIGTERM);
+  }));
+  // The terminal was not opened again: only the standard descriptors lead to it.
+  const std::string terminalName = fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/0");
+  int openings = 0;
+  for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd")) {
+    std::error_code error;
+    if (fs::read_symlink(entry.path(), error) == terminalName) ++openings;
+  }
+  ASSERT_EQ(openings, 3) << "the terminal was opened again: the test does not reach the fallback";
+  if (c.fullAtTheStart) {
+    ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'S'; }));
+  } else {
+    ASSERT_TRUE(reach(terminal, Waiting::kThreadViewer));
+    for (int i = 0; i < 900; ++i) {
+      terminal.sendKey(i % 200 < 100 ? VTERM_KEY_DOWN : VTERM_KEY_UP);
+      std::this_thread::sleep_for(500us);
+    }
+    std::this_thread::sleep_for(200ms);
+    kill(pid, SIGSTOP);
+    ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'T'; }));
+    kill(pid, SIGCONT);
+    ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'S'; }));
+  }
+  kill(pid, c.signal);
+  EXPECT_TRUE(waitUntil([&] { return !processExists(pid); }, 3s)) << "the program waits for the terminal";
+  // The shell waits for its line: the opening it shares is as it was.
+  ASSERT_TRUE(waitUntil([&] { return processState(terminal.pid()) == 'S'; }));
+  std::ifstream info("/proc/" + std::to_string(terminal.pid()) + "/fdinfo/0");
+  std::string field;
+  std::string flags;
+  while (info >> field && field != "flags:") {
+  }
+  info >> flags;
+  ASSERT_FALSE(flags.empty());
+  EXPECT_EQ(std::stoi(flags, nullptr, 8) & O_NONBLOCK, 0) << "the terminal's opening was left non-blocking";
+  const termios settings = terminal.settings();
+  EXPECT_TRUE(settings.c_lflag & ICANON);
+  EXPECT_TRUE(settings.c_lflag & ECHO);
+  terminal.send("\r");
+  EXPECT_EQ(terminal.waitForExit(), 128 + c.signal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutputBlockedNoReopen,
+                         ::testing::Values(NoReopenCase{false, SIGTERM}, NoReopenCase{false, SIGHUP},
+                                           NoReopenCase{false, SIGSEGV}, NoReopenCase{true, SIGTERM}),
+                         [](const ::testing::TestParamInfo<NoReopenCase>& test) {
+                           return nameOf(test.param);
+                         });
 
 }  // namespace
 }  // namespace tolvari::testing

@@ -178,6 +178,11 @@ bool signalPending(pid_t pid, int signal) {
   return inMask(statusField(pid, "ShdPnd:"), signal);
 }
 
+bool blocksAnySignal(pid_t pid) {
+  const std::string mask = statusField(pid, "SigBlk:");
+  return mask.empty() || std::stoull(mask, nullptr, 16) != 0;
+}
+
 bool waitUntil(const std::function<bool()>& predicate, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!predicate()) {

@@ -73,6 +73,8 @@ std::string commandOf(pid_t pid);
 bool catchesSignal(pid_t pid, int signal);
 // Whether the signal was sent to the process and not yet taken by it.
 bool signalPending(pid_t pid, int signal);
+// Whether the process blocks any signal.
+bool blocksAnySignal(pid_t pid);
 // Waits until the predicate holds or the time is up, without reading the
 // terminal (a test that keeps the terminal's output blocked).
 bool waitUntil(const std::function<bool()>& predicate,

@@ -4,6 +4,7 @@
 // that loops on failing reads or writes, without timing anything finely.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -29,8 +30,9 @@ std::chrono::microseconds childrenProcessorTime() {
 
 struct HangUpCase {
   Waiting state;
-  bool tooSmall = false;      // the terminal was shrunk first
-  bool blocksSigHup = false;  // SIGHUP never arrives: only the dead terminal tells
+  bool tooSmall = false;  // the terminal was shrunk first
+  bool blocksSigHup =
+      false;  // SIGHUP never arrives (not the controlling terminal): only the dead terminal tells
 };
 
 std::string nameOf(const HangUpCase& c) {
@@ -47,10 +49,12 @@ TEST_P(HangUp, EndsAtOnceWithoutSpinning) {
   PtyTerminal::Options options = programOptions(programFor(c.state));
   if (c.blocksSigHup) {
     options.inChild = [] {
-      sigset_t set;
-      sigemptyset(&set);
-      sigaddset(&set, SIGHUP);
-      sigprocmask(SIG_BLOCK, &set, nullptr);  // kept across exec
+      // The terminal stays the program's standard descriptors but is no
+      // longer its controlling terminal: closing it sends no SIGHUP. (Giving
+      // it up signals the group it leads: SIGHUP is ignored meanwhile.)
+      signal(SIGHUP, SIG_IGN);
+      ioctl(STDIN_FILENO, TIOCNOTTY);
+      signal(SIGHUP, SIG_DFL);
     };
   }
   PtyTerminal terminal(options);

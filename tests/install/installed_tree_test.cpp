@@ -91,5 +91,32 @@ TEST_F(InstalledTree, DrlsizeRunsAlone) {
   EXPECT_FALSE(terminal.alternateScreen());
 }
 
+// An install whose bin folder is a link to usr/bin, as on a system whose
+// /bin links to /usr/bin when the prefix is "/": tolvari runs from usr/bin,
+// and still finds the drill program the install put in libexec/tolvari; the
+// drlsize link resolves.
+TEST(MergedUsrInstall, TolvariFindsTheDrillProgramAndTheLinkResolves) {
+  const TemporaryFolder prefix;
+  fs::create_directories(prefix.path() / "usr" / "bin");
+  fs::create_directory_symlink("usr/bin", prefix.path() / "bin");
+  const std::string command = "'" TOLVARI_CMAKE_COMMAND "' --install '" TOLVARI_BUILD_FOLDER "' --prefix '" +
+                              prefix.path().string() + "' >/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const fs::path drill = prefix.path() / "libexec" / "tolvari" / "drlsize.ovl";
+  ASSERT_TRUE(fs::exists(drill));
+  ASSERT_TRUE(fs::exists(prefix.path() / "bin" / "drlsize")) << "the drlsize link points nowhere";
+  EXPECT_EQ(fs::canonical(prefix.path() / "bin" / "drlsize"), fs::canonical(drill));
+
+  PtyTerminal::Options options;
+  options.program = (prefix.path() / "bin" / "tolvari").string();
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reachMainMenu(terminal));
+  EXPECT_EQ(chooseDrillLookup(terminal), fs::canonical(drill).string());
+  ASSERT_TRUE(lookUpAndLeave(terminal));
+  ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+  terminal.send("q\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace tolvari::testing
