@@ -60,8 +60,10 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   return traits;
 }
 
+// The screen's size, or a larger terminal of an odd size (the centre rounded
+// down).
 codec::TerminalSize sizeFrom(std::uint8_t bits) {
-  return {bits & 64 ? kScreenRows + 5 : kScreenRows, bits & 32 ? kScreenColumns + 20 : kScreenColumns};
+  return {bits & 64 ? kScreenRows + 6 : kScreenRows, bits & 32 ? kScreenColumns + 21 : kScreenColumns};
 }
 
 // The colour a terminal cell shows, as a PC colour; -1 when it is none or
@@ -94,7 +96,11 @@ char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet set) {
 class EmulatedTerminal {
  public:
   EmulatedTerminal(codec::TerminalSize size, testing::RepeatModel repeats)
-      : vterm_(vterm_new(size.rows, size.columns)), repeats_(repeats) {
+      : vterm_(vterm_new(size.rows, size.columns)),
+        size_(size),
+        top_((size.rows - kScreenRows) / 2),
+        left_((size.columns - kScreenColumns) / 2),
+        repeats_(repeats) {
     vterm_set_utf8(vterm_, 1);
     screen_ = vterm_obtain_screen(vterm_);
     vterm_screen_reset(screen_, 1);
@@ -108,11 +114,24 @@ class EmulatedTerminal {
     vterm_input_write(vterm_, shown.data(), shown.size());
   }
 
+  // The screen at the terminal's centre, the surround blank in the default
+  // colours.
   void expectShows(const TextScreen& model, const TerminalTraits& traits) const {
+    for (int r = 0; r < size_.rows; ++r) {
+      for (int c = 0; c < size_.columns; ++c) {
+        if (r >= top_ && r < top_ + kScreenRows && c >= left_ && c < left_ + kScreenColumns) continue;
+        VTermScreenCell cell{};
+        vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+        const bool blank = (cell.chars[0] == 0 || cell.chars[0] == ' ') &&
+                           VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
+        if (!blank) std::fprintf(stderr, "row %d column %d, outside the screen, is not blank\n", r, c);
+        FUZZ_CHECK(blank);
+      }
+    }
     for (int r = 0; r < kScreenRows; ++r) {
       for (int c = 0; c < kScreenColumns; ++c) {
         VTermScreenCell cell{};
-        vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+        vterm_screen_get_cell(screen_, VTermPos{top_ + r, left_ + c}, &cell);
         const Cell& want = model.cell(r, c);
         const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
         const char32_t glyph = expectedGlyph(want.code, traits.glyphs);
@@ -132,16 +151,21 @@ class EmulatedTerminal {
     }
     VTermPos cursor{};
     vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &cursor);
-    if (cursor.row != model.cursorRow() || cursor.col != model.cursorColumn()) {
-      std::fprintf(stderr, "the cursor is at %d, %d; the screen has it at %d, %d\n", cursor.row, cursor.col,
+    const int row = cursor.row - top_;
+    const int column = cursor.col - left_;
+    if (row != model.cursorRow() || column != model.cursorColumn()) {
+      std::fprintf(stderr, "the cursor is at %d, %d; the screen has it at %d, %d\n", row, column,
                    model.cursorRow(), model.cursorColumn());
     }
-    FUZZ_CHECK(cursor.row == model.cursorRow() && cursor.col == model.cursorColumn());
+    FUZZ_CHECK(row == model.cursorRow() && column == model.cursorColumn());
   }
 
  private:
   VTerm* vterm_;
   VTermScreen* screen_;
+  codec::TerminalSize size_;
+  int top_;
+  int left_;
   testing::RepeatModel repeats_;
 };
 
