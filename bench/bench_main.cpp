@@ -190,6 +190,9 @@ Options parse(int argc, char** argv) {
 // The terminal types the session's bytes are reported for; the first is the
 // one every other figure is taken with.
 constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color", "screen"};
+// The larger terminal of figure 1.
+constexpr int kLargerRows = 40;
+constexpr int kLargerColumns = 120;
 
 // The colours tolvari gives a terminal of that type (outside tmux and GNU
 // screen, as in the pseudo-terminal of the benchmarks).
@@ -203,6 +206,8 @@ codec::ColorMode colorsFor(const char* term) {
 // Figure 1: the session's screens through the lower bound and ncurses.
 struct Bytes {
   const char* term = "";
+  std::string size;  // of a terminal larger than the screen: "120 × 40"; else ""
+
   std::size_t ours = 0;
   std::vector<std::size_t> least;  // per step
   std::size_t leastTotal = 0;
@@ -302,11 +307,14 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
     const auto ours = static_cast<std::int64_t>(bytes.ours);
     const auto least = static_cast<std::int64_t>(bytes.leastTotal);
     const auto curses = static_cast<std::int64_t>(bytes.curses.total);
-    const std::string figure = "1. Bytes written, whole session (" + screens + "), TERM=" + bytes.term;
+    const std::string figure = "1. Bytes written, whole session (" + screens + "), TERM=" + bytes.term +
+                               (bytes.size.empty() ? "" : ", " + bytes.size + " terminal");
     rows.push_back({figure, number(ours), "lower bound " + number(least), ratio(ours, least),
                     "≤ 1.3 × lower bound", yesNo(within(ours, least, 130))});
-    // The target against ncurses is set for the first terminal type.
+    // The target against ncurses is set for the first terminal type (ncurses
+    // draws at the top left: no comparison on a larger terminal).
     const bool first = &bytes == &all.front();
+    if (!bytes.size.empty()) continue;
     rows.push_back({figure, number(ours), "ncurses " + number(curses), ratio(ours, curses),
                     first ? "≤ 0.75 × ncurses" : "report", first ? yesNo(within(ours, curses, 75)) : "-"});
   }
@@ -362,9 +370,9 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
 // Where the bytes go, part by part of the session.
 void printParts(const SessionRecord& session, const Bytes& bytes) {
   std::printf(
-      "\nTERM=%s\n\n| Part of the session | Steps | tolvari | ncurses | Lower bound "
+      "\nTERM=%s%s%s\n\n| Part of the session | Steps | tolvari | ncurses | Lower bound "
       "|\n|---|---:|---:|---:|---:|\n",
-      bytes.term);
+      bytes.term, bytes.size.empty() ? "" : ", ", bytes.size.c_str());
   std::vector<std::string> parts;
   for (const SessionStep& step : session.steps) {
     if (std::find(parts.begin(), parts.end(), step.part) == parts.end()) parts.push_back(step.part);
@@ -408,6 +416,14 @@ int run(const Options& options) {
     if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
     bytes.push_back(measureBytes(others.back(), term));
   }
+  // The picture at the centre of a larger terminal: its moves add the
+  // offset, the clear is in the terminal's own colours and no erase runs to
+  // the end of a line, against the same screens' lower bound.
+  std::fprintf(stderr, "the session again, TERM=%s, %d x %d...\n", kTerms[0], kLargerColumns, kLargerRows);
+  others.push_back(runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns));
+  if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
+  bytes.push_back(measureBytes(others.back(), kTerms[0]));
+  bytes.back().size = std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows);
   const RepeatSteps steps = threadViewerSteps(session, bytes.front());
   std::fprintf(stderr, "start-up, %d runs each...\n", options.runs);
   const StartUp startUp = measureStartUp(options.runs);

@@ -25,8 +25,9 @@ constexpr MenuVisit kMenuVisits[] = {
 
 class Recorder {
  public:
-  Recorder(SessionRecord& record, std::chrono::milliseconds idleWait, std::string_view term)
-      : record_(record), idleWait_(idleWait), driver_(term) {
+  Recorder(SessionRecord& record, std::chrono::milliseconds idleWait, std::string_view term, int rows,
+           int columns)
+      : record_(record), idleWait_(idleWait), driver_(term, rows, columns) {
     record_.before = driver_.screen();
   }
 
@@ -95,9 +96,10 @@ class Recorder {
 
 }  // namespace
 
-SessionRecord runScriptedSession(std::chrono::milliseconds idleWait, std::string_view term) {
+SessionRecord runScriptedSession(std::chrono::milliseconds idleWait, std::string_view term, int rows,
+                                 int columns) {
   SessionRecord record;
-  Recorder session(record, idleWait, term);
+  Recorder session(record, idleWait, term, rows, columns);
 
   session.start();
   session.expect("Any key to begin");

@@ -49,7 +49,8 @@ struct SessionRecord {
 // both Roman directions and the Roman error box, drill lookups through item
 // 12, and out with "q". In each waiting state it sits still for idleWait and
 // reads the CPU time the programs used meanwhile. tolvari runs with the given
-// TERM.
-SessionRecord runScriptedSession(std::chrono::milliseconds idleWait, std::string_view term);
+// TERM, in a terminal of 80 x 25 or of the size given.
+SessionRecord runScriptedSession(std::chrono::milliseconds idleWait, std::string_view term,
+                                 int rows = kScreenRows, int columns = kScreenColumns);
 
 }  // namespace tolvari::bench

@@ -1,5 +1,6 @@
 #include "session_driver.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -12,15 +13,18 @@ namespace {
 // No output for this long, with every program asleep, means the session waits.
 constexpr std::chrono::milliseconds kQuiet{15};
 
-testing::PtyTerminal::Options tolvariOptions(std::string_view term) {
+testing::PtyTerminal::Options tolvariOptions(std::string_view term, int rows, int columns) {
   testing::PtyTerminal::Options options = testing::programOptions(testing::kTolvari);
   options.environment = {"TERM=" + std::string(term), "LANG=C.UTF-8"};
+  options.rows = rows;
+  options.columns = columns;
   return options;
 }
 
 }  // namespace
 
-SessionDriver::SessionDriver(std::string_view term) : terminal_(tolvariOptions(term)) {}
+SessionDriver::SessionDriver(std::string_view term, int rows, int columns)
+    : terminal_(tolvariOptions(term, rows, columns)) {}
 
 std::vector<pid_t> SessionDriver::programs() const {
   std::vector<pid_t> all;
@@ -86,9 +90,11 @@ ScreenCells SessionDriver::screen() const {
       cells.cells[row][column] = {static_cast<std::uint8_t>(code), terminal_.attribute(row, column)};
     }
   }
+  // Before the program starts, the cursor of a larger terminal is outside
+  // the picture: taken as at its nearest cell.
   const VTermPos cursor = terminal_.cursor();
-  cells.cursorRow = static_cast<std::int16_t>(cursor.row);
-  cells.cursorColumn = static_cast<std::int16_t>(cursor.col);
+  cells.cursorRow = static_cast<std::int16_t>(std::clamp(cursor.row, 0, kScreenRows - 1));
+  cells.cursorColumn = static_cast<std::int16_t>(std::clamp(cursor.col, 0, kScreenColumns - 1));
   return cells;
 }
 

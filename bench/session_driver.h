@@ -19,7 +19,8 @@ inline constexpr std::string_view kEnter = "\r";
 // The terminal type the benchmarks take unless told otherwise.
 inline constexpr std::string_view kDefaultTerm = "xterm-256color";
 
-// Runs tolvari in a pseudo-terminal (80 x 25, the given TERM, UTF-8) and
+// Runs tolvari in a pseudo-terminal (80 x 25 unless told otherwise, the given
+// TERM, UTF-8; the screen is read at the centre of a larger one) and
 // feeds it input one step at a time. After each step it waits until the
 // session is waiting: every program of it (tolvari and, while it runs,
 // drlsize) asleep after having woken for the input, and no output for a
@@ -27,7 +28,8 @@ inline constexpr std::string_view kDefaultTerm = "xterm-256color";
 // load.
 class SessionDriver {
  public:
-  explicit SessionDriver(std::string_view term = kDefaultTerm);
+  explicit SessionDriver(std::string_view term = kDefaultTerm, int rows = kScreenRows,
+                         int columns = kScreenColumns);
 
   // Waits until the title screen is complete and the program waits.
   void awaitTitle();

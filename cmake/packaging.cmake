@@ -5,6 +5,7 @@
 #   libexec/tolvari/drlsize.ovl
 #   share/man/man1/tolvari.1.gz, drlsize.1.gz (a link to it)
 #   share/doc/tolvari/README.md, copyright (the licence), changelog.gz
+#   share/bash-completion/completions/tolvari, drlsize (a link to it)
 install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 # The changelog is compressed as Debian has it, like the manual page.

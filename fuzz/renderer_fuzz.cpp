@@ -56,8 +56,10 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   return traits;
 }
 
+// The screen's size, or a larger terminal of an odd size (the centre rounded
+// down).
 codec::TerminalSize sizeFrom(std::uint8_t bits) {
-  return {bits & 64 ? kScreenRows + 5 : kScreenRows, bits & 32 ? kScreenColumns + 20 : kScreenColumns};
+  return {bits & 64 ? kScreenRows + 6 : kScreenRows, bits & 32 ? kScreenColumns + 21 : kScreenColumns};
 }
 
 }  // namespace

@@ -92,7 +92,12 @@ std::string colorParameters(Attribute attribute, ColorMode mode) {
   return out;
 }
 
-Renderer::Renderer(const TerminalTraits& traits, TerminalSize size) : traits_(traits), size_(size) {}
+PictureOrigin pictureOrigin(TerminalSize size) {
+  return {std::max(0, (size.rows - kScreenRows) / 2), std::max(0, (size.columns - kScreenColumns) / 2)};
+}
+
+Renderer::Renderer(const TerminalTraits& traits, TerminalSize size)
+    : traits_(traits), size_(size), origin_(pictureOrigin(size)) {}
 
 void Renderer::setTraits(const TerminalTraits& traits) {
   traits_ = traits;
@@ -101,6 +106,7 @@ void Renderer::setTraits(const TerminalTraits& traits) {
 
 void Renderer::resize(TerminalSize size) {
   size_ = size;
+  origin_ = pictureOrigin(size);
   valid_ = false;
 }
 
@@ -141,17 +147,24 @@ void Renderer::setPen(Attribute attribute, std::string& out) {
 }
 
 void Renderer::clearAll(std::string& out) {
-  // Plain attributes, then clear in light grey on black where the terminal
-  // clears in the current background; elsewhere every cell gets painted.
+  // Plain attributes, then clear. A terminal of the screen's size is cleared
+  // in light grey on black where it clears in the current background; a
+  // larger one in its default colours, which its surround keeps; elsewhere
+  // every cell gets painted.
   out += "\x1b[0m";
   pen_ = -1;
-  setPen(kDefaultAttribute, out);
+  const bool screenSized = size_.rows == kScreenRows && size_.columns == kScreenColumns;
+  if (screenSized) setPen(kDefaultAttribute, out);
   out += "\x1b[H\x1b[2J";
   // Whatever drew before may have left either character set selected.
   selected_ = Charset::kEither;
-  const ShownCell cleared{' ', traits_.backgroundErase ? std::uint16_t{kDefaultAttribute} : kUnknown};
+  const ShownCell cleared{
+      ' ', screenSized && traits_.backgroundErase ? std::uint16_t{kDefaultAttribute} : kUnknown};
   for (auto& row : shown_) row.fill(cleared);
-  cursorRow_ = 0;
+  // The cursor at the terminal's top left: the screen's when the picture is
+  // there, else somewhere no relative move starts from.
+  const bool atOrigin = origin_.row == 0 && origin_.column == 0;
+  cursorRow_ = atOrigin ? 0 : -1;
   cursorColumn_ = 0;
   valid_ = true;
 }
@@ -164,15 +177,18 @@ bool Renderer::differs(const ScreenCells& screen, int row, int column) const {
 
 void Renderer::moveTo(int row, int column, std::string& out) {
   if (cursorRow_ == row && cursorColumn_ == column) return;
-  // Every way of getting there; the shortest wins.
+  // Every way of getting there; the shortest wins. Moves to a row or column
+  // of the terminal's add the picture's origin; relative moves need not.
+  const int terminalRow = origin_.row + row;
+  const int terminalColumn = origin_.column + column;
   std::array<Sequence, 4> ways;
   std::size_t count = 0;
   Sequence& absolute = ways[count++];
   absolute += "\x1b[";
-  if (row > 0) appendNumber(absolute, row + 1);
-  if (column > 0) {
+  if (terminalRow > 0) appendNumber(absolute, terminalRow + 1);
+  if (terminalColumn > 0) {
     absolute += ';';
-    appendNumber(absolute, column + 1);
+    appendNumber(absolute, terminalColumn + 1);
   }
   absolute += 'H';
 
@@ -196,10 +212,10 @@ void Renderer::moveTo(int row, int column, std::string& out) {
     Sequence& toStart = ways[count++];
     toStart += vertical.view();
     toStart += '\r';
-    if (column > 0) appendSequence(toStart, column, 'C');
+    if (terminalColumn > 0) appendSequence(toStart, terminalColumn, 'C');
     Sequence& toColumn = ways[count++];
     toColumn += vertical.view();
-    appendSequence(toColumn, column + 1, 'G');
+    appendSequence(toColumn, terminalColumn + 1, 'G');
     if (!pendingWrap) {
       const int right = column - cursorColumn_;
       Sequence& relative = ways[count++];

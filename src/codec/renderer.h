@@ -9,16 +9,29 @@
 
 namespace tolvari::codec {
 
-// The terminal's size in rows and columns; the screen takes its top left.
+// The terminal's size in rows and columns. The screen is drawn in its middle,
+// at pictureOrigin.
 struct TerminalSize {
   int rows = kScreenRows;
   int columns = kScreenColumns;
 };
 
+// Where the screen's top left cell is drawn on a terminal of that size: the
+// picture centred, the halves rounded down (row and column 0 when the
+// terminal is no larger than the screen).
+struct PictureOrigin {
+  int row = 0;
+  int column = 0;
+};
+PictureOrigin pictureOrigin(TerminalSize size);
+
 // Turns the screen model into terminal output. It remembers what the
 // terminal shows, and each render emits only the cells that differ, with
 // colour changes only where the colour changes and the cheapest cursor moves;
-// the terminal's cursor ends at the model's cursor.
+// the terminal's cursor ends at the model's cursor. On a terminal larger than
+// the screen the picture is drawn at its centre and the surround is left
+// blank in the terminal's default colours: a clear is made in those, and no
+// erase runs past the picture.
 class Renderer {
  public:
   explicit Renderer(const TerminalTraits& traits, TerminalSize size = {});
@@ -32,7 +45,8 @@ class Renderer {
   // colours and cursor state unknown.
   void assumeShown(const ScreenCells& screen);
   void setTraits(const TerminalTraits& traits);
-  // The terminal has a new size: the next render paints everything.
+  // The terminal has a new size: the next render clears it and paints
+  // everything at the new centre.
   void resize(TerminalSize size);
 
  private:
@@ -53,9 +67,11 @@ class Renderer {
 
   TerminalTraits traits_;
   TerminalSize size_;
+  PictureOrigin origin_;
   std::array<std::array<ShownCell, kScreenColumns>, kScreenRows> shown_{};
   bool valid_ = false;
-  // The terminal's cursor; column kScreenColumns means "just wrote the last
+  // The terminal's cursor, in the screen's rows and columns (the origin
+  // added on the terminal); column kScreenColumns means "just wrote the last
   // column": the terminal may hold a pending wrap, so only absolute moves are
   // safe from there. A row of -1 means unknown.
   int cursorRow_ = -1;

@@ -21,7 +21,7 @@ struct RendererCase {
   const char* name;
   TerminalTraits traits;
   RepeatModel repeats = RepeatModel::kAnything;
-  int columns = kScreenColumns;  // the terminal's width
+  TerminalSize size{};  // the terminal's
 };
 
 TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors,
@@ -40,7 +40,29 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
       {"xterm", traits(true, true, true, ColorMode::kSixteen)},
       {"plain vt", traits(false, false, false, ColorMode::kSixteen)},
       {"erase only", traits(false, true, true, ColorMode::kSixteen)},
-      {"truecolor, wide", traits(true, true, true, ColorMode::kTrueColor), RepeatModel::kAnything, 100},
+      // Larger terminals: the picture at the centre, the surround untouched.
+      {"truecolor, wide", traits(true, true, true, ColorMode::kTrueColor), RepeatModel::kAnything, {25, 100}},
+      {"xterm, 81 x 26", traits(true, true, true, ColorMode::kSixteen), RepeatModel::kAnything, {26, 81}},
+      {"xterm, 120 x 40",
+       traits(true, true, true, ColorMode::kPalette256),
+       RepeatModel::kAnything,
+       {40, 120}},
+      {"erase only, 80 x 40",
+       traits(false, true, true, ColorMode::kSixteen),
+       RepeatModel::kAnything,
+       {40, 80}},
+      {"plain vt, 200 x 60",
+       traits(false, false, false, ColorMode::kSixteen),
+       RepeatModel::kAnything,
+       {60, 200}},
+      {"tmux, 200 x 60",
+       traits(true, true, true, ColorMode::kPalette256),
+       RepeatModel::kAsciiOnly,
+       {60, 200}},
+      {"GNU screen, 81 x 26",
+       traits(false, false, false, ColorMode::kSixteen),
+       RepeatModel::kNothing,
+       {26, 81}},
       // Terminals that repeat only ASCII (tmux) or nothing (GNU screen): a
       // repeat of anything else would leave cells unwritten.
       {"tmux", traits(true, true, true, ColorMode::kPalette256), RepeatModel::kAsciiOnly},
@@ -52,8 +74,8 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);
-    testing::EmulatedTerminal terminal(kScreenRows, c.columns, c.repeats);
-    Renderer renderer(c.traits, {kScreenRows, c.columns});
+    testing::EmulatedTerminal terminal(c.size.rows, c.size.columns, c.repeats);
+    Renderer renderer(c.traits, c.size);
     TextScreen screen;
     for (int step = 0; step < 400; ++step) {
       for (int k = static_cast<int>(random() % 4); k >= 0; --k) testing::changeAtRandom(screen, random);
@@ -99,6 +121,40 @@ TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   out.clear();
   renderer.render(screen.contents(), out);
   EXPECT_EQ(out, "\b\b\bAbC");
+}
+
+// On a larger terminal: the clear in the terminal's default colours, moves to
+// a row or column of the terminal's offset by the centre, relative moves as
+// ever, and no erase to the end of a line, which would run past the picture.
+TEST(Renderer, DrawsAtTheCentreOfALargerTerminal) {
+  Renderer renderer(traits(true, true, true, ColorMode::kSixteen), {40, 120});  // the picture at 7, 20
+  TextScreen screen;
+  std::string out;
+  renderer.render(screen.contents(), out);
+  // Each row erased in light grey on black, then the cursor to the top left.
+  std::string rows;
+  for (int row = 0; row < kScreenRows - 1; ++row) rows += "\x1b[80X\n";
+  EXPECT_EQ(out, "\x1b[0m\x1b[H\x1b[2J\x1b[8;21H\x1b[37;40m" + rows + "\x1b[80X\x1b[24A");
+
+  screen.moveCursor(10, 40);
+  screen.setColor(kYellow, kLightGrey);
+  screen.writeString("x");
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out, "\x1b[18;61H\x1b[93;47m\x1b(Bx");
+  screen.moveCursor(12, 42);
+  screen.writeString("y");
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out, "\n\n\x1b[Cy");
+
+  // A resize: cleared again, painted at the new centre.
+  renderer.resize({26, 81});
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u) << out;
+  EXPECT_NE(out.find("x"), std::string::npos);
+  EXPECT_EQ(out.find("\x1b[K"), std::string::npos) << out;
 }
 
 TEST(Renderer, RepeatsOnlyAsciiCharactersAndOnlyWhereTheTerminalCan) {

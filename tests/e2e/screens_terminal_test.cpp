@@ -88,5 +88,68 @@ TEST(DrillProgramAlone, RunsOnItsOwnScreenAndHandsTheTerminalBack) {
   testing::expectHandedBack(terminal);
 }
 
+// On a terminal larger than the screen the picture is drawn at the centre
+// (the halves rounded down) and the surround stays blank in the terminal's
+// default colours; the drill program, started by item 12, draws at the same
+// place. Every step is compared with the model at the centre.
+TEST(LargerTerminal, EveryScreenAtTheCentre) {
+  for (const auto& [rows, columns] : {std::pair{26, 81}, std::pair{40, 120}, std::pair{60, 200}}) {
+    SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+    PtyTerminal::Options options = programOptions(kTolvari);
+    options.rows = rows;
+    options.columns = columns;
+    ScreenScript script(options);
+    script.type("x").line("1").line("1").line("1760").line("m");
+    script.line("11").press(VTERM_KEY_DOWN, Key{80, true}, 3).type(" ").type("\r");
+    script.line("12").line(".25").type("m");
+    script.line("14").line("2").line("1994").line("m");
+    script.terminal().send("q\r");
+    EXPECT_EQ(script.terminal().waitForExit(), 0);
+  }
+}
+
+// A resize clears the terminal once and paints the picture at the new
+// centre, the main menu's and, while it runs, the drill program's.
+TEST(LargerTerminal, AResizeRepaintsOnceAtTheNewCentre) {
+  ScreenScript script(programOptions(kTolvari));
+  PtyTerminal& terminal = script.terminal();
+  const auto resizeTo = [&](int rows, int columns) {
+    SCOPED_TRACE(std::to_string(columns) + " x " + std::to_string(rows));
+    terminal.settle();
+    const int before = terminal.clears();
+    terminal.resize(rows, columns);
+    EXPECT_EQ(terminal.waitForScreen(script.model()), "");
+    EXPECT_EQ(terminal.clears(), before + 1);
+  };
+  script.type("x").line("1");
+  for (const auto& [rows, columns] :
+       {std::pair{26, 81}, std::pair{40, 120}, std::pair{60, 200}, std::pair{25, 80}, std::pair{40, 120}}) {
+    resizeTo(rows, columns);
+  }
+  script.line("m").line("12");
+  resizeTo(60, 200);
+  script.line(".25");
+  // When the drill program ends, the main menu is painted again at the
+  // centre, which tolvari saw move meanwhile.
+  script.type("m");
+  script.terminal().send("q\r");
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+}
+
+TEST(LargerTerminal, TheDrillProgramAloneAtTheCentre) {
+  PtyTerminal::Options options = programOptions(testing::kDrlsize);
+  options.rows = 40;
+  options.columns = 120;
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  terminal.send(".0059\r");
+  ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+  EXPECT_EQ(terminal.text(13, 30, 49), "Drill size: __ N.97");
+  EXPECT_EQ(terminal.attribute(13, 30), makeAttribute(kYellow, kLightGrey));
+  EXPECT_EQ(terminal.surroundDifferences(), "");
+  terminal.send("m");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
 }  // namespace
 }  // namespace tolvari

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ShrinkThreadViewer,
                            return std::to_string(size.param.rows) + "x" + std::to_string(size.param.columns);
                          });
 
-TEST(Resize, LargerThanNeededShowsTheScreenAtTheTopLeft) {
+TEST(Resize, LargerThanNeededShowsTheScreenAtTheCentre) {
   ScreenScript script(programOptions(kTolvari));
   PtyTerminal& terminal = script.terminal();
   script.type("x");

@@ -1,6 +1,7 @@
-// Both programs answer --help, -h and --version on standard output without a
-// terminal and without touching the one there is; every other argument is
-// ignored and the screens start as ever.
+// Both programs answer --help, -h and --version on standard output, and refuse
+// an option that is none on standard error, without a terminal and without
+// touching the one there is; every other argument is ignored and the screens
+// start as ever.
 #include <gtest/gtest.h>
 #include <termios.h>
 
@@ -47,12 +48,74 @@ TEST(CommandLine, VersionAndHelpWithoutATerminal) {
   }
 }
 
-// Anything else, "--" first included, leaves the program to its screens,
-// which refuse to run without a terminal.
+// The arguments are read in order, GNU's way, and the first option that
+// answers decides; options are given whole, abbreviated or grouped.
+TEST(CommandLine, TheFirstOptionDecides) {
+  for (const Program& program : programs()) {
+    SCOPED_TRACE(program.name);
+    const std::string path = programFolder() + "/" + program.file;
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {"--vers"}, {"-", "-C", "--no-color", "--version"}, {"--version", "--bogus"}}) {
+      const Ran ran = runWithoutTerminal(path, arguments);
+      EXPECT_EQ(ran.status, 0) << arguments[0];
+      EXPECT_EQ(ran.out, program.version + "\n");
+      EXPECT_EQ(ran.err, "");
+    }
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--he"}, {"-Ch"}, {"-hx"}}) {
+      const Ran ran = runWithoutTerminal(path, arguments);
+      EXPECT_EQ(ran.status, 0) << arguments[0];
+      EXPECT_EQ(ran.out.rfind("Usage: ", 0), 0u) << arguments[0];
+    }
+  }
+}
+
+// An argument that begins with "-" and is no option: the reason and where to
+// read more, as GNU programs word them, status 2, before the terminal is
+// looked at.
+TEST(CommandLine, AnUnknownOptionIsRefused) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"--bogus"}, "unrecognized option '--bogus'"},
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"--versoin"}, "unrecognized option '--versoin'"},
+      {{"--versions"}, "unrecognized option '--versions'"},
+      {{"-v"}, "invalid option -- 'v'"},
+      {{"-Cx"}, "invalid option -- 'x'"},
+      {{"--bogus=1"}, "unrecognized option '--bogus=1'"},
+      {{"--help=yes"}, "option '--help' doesn't allow an argument"},
+      {{"--=x"}, "unrecognized option '--=x'"},
+      {{"plain", "-", "--bogus", "--version"}, "unrecognized option '--bogus'"},
+  };
+  for (const Program& program : programs()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(program.name) + " " + c.arguments.front());
+      const Ran ran = runWithoutTerminal(programFolder() + "/" + program.file, c.arguments);
+      EXPECT_EQ(ran.status, 2);
+      EXPECT_EQ(ran.out, "");
+      EXPECT_EQ(ran.err, std::string(program.name) + ": " + c.reason + "\nTry '" + program.name +
+                             " --help' for more information.\n");
+    }
+  }
+}
+
+// Anything else leaves the program to its screens, which refuse to run
+// without a terminal: arguments that are no options, "-" alone (an operand),
+// all that follows "--", and the colour option.
 TEST(CommandLine, OtherArgumentsAreIgnored) {
   for (const Program& program : programs()) {
     for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{}, {"--versions"}, {"-v"}, {"--", "--version"}, {"help"}}) {
+         std::vector<std::vector<std::string>>{{},
+                                               {"plain"},
+                                               {"-"},
+                                               {"--"},
+                                               {"--", "--bogus", "--version"},
+                                               {"-C"},
+                                               {"--no-color"},
+                                               {"--no"}}) {
       const Ran ran = runWithoutTerminal(programFolder() + "/" + program.file, arguments);
       EXPECT_EQ(ran.status, 1) << program.name;
       EXPECT_EQ(ran.out, "");
@@ -86,10 +149,30 @@ TEST(CommandLine, OnATerminalOnlyTheTextIsWritten) {
     EXPECT_TRUE(settings.c_lflag & ICANON);
     EXPECT_TRUE(settings.c_lflag & ECHO);
   }
+  // A refused option: the two lines on the terminal and nothing else.
+  for (const Program& program : programs()) {
+    for (const char* argument : {"--bogus", "-x"}) {
+      SCOPED_TRACE(std::string(program.name) + " " + argument);
+      PtyTerminal::Options options;
+      options.program = programFolder() + "/" + program.file;
+      options.arguments = {argument};
+      PtyTerminal terminal(options);
+      ASSERT_EQ(terminal.waitForExit(), 2);
+      const std::string reason = std::string(argument) == "-x"
+                                     ? "invalid option -- 'x'"
+                                     : std::string("unrecognized option '") + argument + "'";
+      EXPECT_EQ(terminal.output(), std::string(program.name) + ": " + reason + "\r\nTry '" + program.name +
+                                       " --help' for more information.\r\n");
+      EXPECT_FALSE(terminal.alternateScreen());
+      const termios settings = terminal.settings();
+      EXPECT_TRUE(settings.c_lflag & ICANON);
+      EXPECT_TRUE(settings.c_lflag & ECHO);
+    }
+  }
   // Other arguments: the title screen as ever.
   PtyTerminal::Options options;
   options.program = programFolder() + "/tolvari";
-  options.arguments = {"--", "--help", "-x"};
+  options.arguments = {"plain", "-", "--", "--help", "-x"};
   PtyTerminal terminal(options);
   ASSERT_TRUE(reachMainMenu(terminal));
   terminal.send("q\r");

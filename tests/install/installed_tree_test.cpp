@@ -1,6 +1,7 @@
 // The installed tree, as `make install` or the Debian package lays it out:
 // its tolvari answers --version and finds the drill program in its libexec
-// folder; bin/drlsize runs the drill program alone. The tree is the one
+// folder; bin/drlsize runs the drill program alone; bash completes both
+// programs' options. The tree is the one
 // TOLVARI_INSTALLED_TREE names (the prefix folder of an install or of an
 // unpacked package), else this build installed into a folder of the test's.
 #include <gtest/gtest.h>
@@ -116,6 +117,51 @@ TEST(MergedUsrInstall, TolvariFindsTheDrillProgramAndTheLinkResolves) {
   ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+// The completion file of each program, sourced in bash as bash-completion's
+// loader sources it, completes a command line: its options, and nothing else
+// (no file names, nothing after "--").
+TEST_F(InstalledTree, BashCompletesTheOptions) {
+  // $1 the file, $2 the command, $3 the line up to the cursor.
+  const std::string script = R"(
+source "$1" || exit 3
+spec=$(complete -p "$2") || exit 4
+[[ $spec == *' -o '* ]] && exit 5
+function=${spec#*-F }
+function=${function%% *}
+read -ra COMP_WORDS <<<"$3"
+[[ $3 == *' ' ]] && COMP_WORDS+=('')
+COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+COMP_LINE=$3
+COMP_POINT=${#3}
+"$function" "$2" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
+((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}")";
+  struct Case {
+    std::string line;
+    std::string offered;
+  };
+  const std::vector<Case> cases = {
+      {"--", "--help\n--version\n--no-color\n"},
+      {"-", "-h\n--help\n--version\n-C\n--no-color\n"},
+      {"--v", "--version\n"},
+      {"plain --he", "--help\n"},
+      {"-- --", ""},
+      {"plain ", ""},
+      {"", ""},
+  };
+  for (const char* command : {"tolvari", "drlsize"}) {
+    const fs::path file = tree() / "share" / "bash-completion" / "completions" / command;
+    for (const Case& c : cases) {
+      const std::string line = std::string(command) + " " + c.line;
+      SCOPED_TRACE(line);
+      const Ran ran = runWithoutTerminal(
+          "/bin/bash", {"--norc", "--noprofile", "-c", script, "bash", file.string(), command, line});
+      EXPECT_EQ(ran.status, 0);
+      EXPECT_EQ(ran.err, "");
+      EXPECT_EQ(ran.out, c.offered);
+    }
+  }
 }
 
 }  // namespace

@@ -56,6 +56,33 @@ TEST(WayOutWithoutAnAlternateScreen, QuittingLeavesTheClearedScreenWithTheCursor
   }
 }
 
+// On a larger terminal the cleared screen is only its centre: quitting
+// clears the whole terminal in its default colours, and the prompt comes at
+// its top left.
+TEST(WayOutWithoutAnAlternateScreen, QuittingALargerTerminalLeavesItBlankWithThePromptAtTheTop) {
+  TmuxTerminal::Options options = testing::tolvariIn(TmuxTerminal::Host::kGnuScreen, "screen");
+  options.rows = 40;
+  options.columns = 120;
+  RealScript script(options, kScreenRendition);
+  script.type("x");
+  script.terminal().type("q", true);
+  EXPECT_EQ(script.terminal().waitForExit(), 0);
+  const TextScreen cleared;
+  testing::ShownScreen last;
+  const bool blank = script.terminal().waitFor(
+      [&](const testing::ShownScreen& shown) {
+        // The prompt's "$" is the one mark left, at the terminal's top left.
+        return testing::differencesFrom(shown, cleared, kScreenRendition) ==
+               "cursor at -7,-18, want 0,0\n"
+               "terminal row 0 col 0, outside the picture, is not blank in the default colours\n";
+      },
+      &last);
+  EXPECT_TRUE(blank) << testing::differencesFrom(last, cleared, kScreenRendition);
+  EXPECT_EQ(last.originRow, 7);
+  EXPECT_EQ(last.originColumn, 20);
+  EXPECT_EQ(script.terminal().settingsAfter(), script.terminal().settingsBefore());
+}
+
 TEST(WayOutWithoutAnAlternateScreen, InterruptionsLeaveThePromptBelowTheFrame) {
   const struct {
     const char* name;

@@ -28,7 +28,12 @@ char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set) {
 }
 
 EmulatedTerminal::EmulatedTerminal(int rows, int columns, RepeatModel repeats)
-    : vterm_(vterm_new(rows, columns)), repeats_(repeats) {
+    : vterm_(vterm_new(rows, columns)),
+      rows_(rows),
+      columns_(columns),
+      top_((rows - kScreenRows) / 2),
+      left_((columns - kScreenColumns) / 2),
+      repeats_(repeats) {
   vterm_set_utf8(vterm_, 1);
   screen_ = vterm_obtain_screen(vterm_);
   vterm_screen_reset(screen_, 1);
@@ -45,10 +50,25 @@ std::string EmulatedTerminal::differencesFrom(const ScreenCells& model,
                                               const codec::TerminalTraits& traits) const {
   std::string report;
   char line[160];
+  for (int r = 0; r < rows_; ++r) {
+    for (int c = 0; c < columns_; ++c) {
+      const bool inPicture = r >= top_ && r < top_ + kScreenRows && c >= left_ && c < left_ + kScreenColumns;
+      if (inPicture) continue;
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+      if ((cell.chars[0] == 0 || cell.chars[0] == ' ') && VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) &&
+          VTERM_COLOR_IS_DEFAULT_BG(&cell.bg))
+        continue;
+      if (report.size() > 2000) return report + "...\n";
+      std::snprintf(line, sizeof line,
+                    "row %d column %d, around the picture, is not blank in the default colours\n", r, c);
+      report += line;
+    }
+  }
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenColumns; ++c) {
       VTermScreenCell cell{};
-      vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+      vterm_screen_get_cell(screen_, VTermPos{top_ + r, left_ + c}, &cell);
       const Cell& want = model.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
       const char32_t glyph = emulatedGlyph(want.code, traits.glyphs);
@@ -67,9 +87,9 @@ std::string EmulatedTerminal::differencesFrom(const ScreenCells& model,
   }
   VTermPos cursor{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &cursor);
-  if (cursor.row != model.cursorRow || cursor.col != model.cursorColumn) {
-    std::snprintf(line, sizeof line, "the cursor is at %d, %d; the screen has it at %d, %d\n", cursor.row,
-                  cursor.col, model.cursorRow, model.cursorColumn);
+  if (cursor.row - top_ != model.cursorRow || cursor.col - left_ != model.cursorColumn) {
+    std::snprintf(line, sizeof line, "the cursor is at %d, %d of the picture; the screen has it at %d, %d\n",
+                  cursor.row - top_, cursor.col - left_, model.cursorRow, model.cursorColumn);
     report += line;
   }
   return report;

@@ -28,7 +28,9 @@ int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int w
 char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set);
 
 // An emulated terminal of rows x columns, starting blank, that does with REP
-// what the repeat model's terminal does.
+// what the repeat model's terminal does. On a terminal larger than the
+// screen the picture is to be at the centre, the halves rounded down, the
+// rest blank in the terminal's default colours.
 class EmulatedTerminal {
  public:
   EmulatedTerminal(int rows, int columns, RepeatModel repeats);
@@ -38,7 +40,8 @@ class EmulatedTerminal {
 
   void feed(std::string_view bytes);
 
-  // Every cell of the screen's 80 x 25 whose glyph, foreground or background
+  // Every cell around the picture that is not blank in the default colours,
+  // every cell of the picture's 80 x 25 whose glyph, foreground or background
   // differs from the model drawn for a terminal with these traits (its
   // default colours count as none: the renderer always names the colours),
   // and the cursor when it is not at the model's; "" when it shows the model.
@@ -47,6 +50,10 @@ class EmulatedTerminal {
  private:
   VTerm* vterm_;
   VTermScreen* screen_;
+  int rows_;
+  int columns_;
+  int top_;   // where the picture's first row is
+  int left_;  // and its first column
   RepeatModel repeats_;
 };
 

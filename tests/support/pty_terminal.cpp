@@ -75,7 +75,15 @@ PtyTerminal::Options programOptions(std::string_view program) {
   return options;
 }
 
+// The picture's top left on a terminal of this size: the centre of one large
+// enough, else the top left.
+VTermPos originOn(int rows, int columns) {
+  if (rows < kScreenRows || columns < kScreenColumns) return {0, 0};
+  return {(rows - kScreenRows) / 2, (columns - kScreenColumns) / 2};
+}
+
 PtyTerminal::PtyTerminal(Options options) {
+  origin_ = originOn(options.rows, options.columns);
   vterm_ = vterm_new(options.rows, options.columns);
   vterm_set_utf8(vterm_, 1);
   screen_ = vterm_obtain_screen(vterm_);
@@ -154,6 +162,7 @@ void PtyTerminal::setApplicationCursorKeys(bool on) {
 
 void PtyTerminal::resize(int rows, int columns) {
   vterm_set_size(vterm_, rows, columns);
+  origin_ = originOn(rows, columns);
   winsize size{};
   size.ws_row = static_cast<unsigned short>(rows);
   size.ws_col = static_cast<unsigned short>(columns);
@@ -222,7 +231,7 @@ std::string PtyTerminal::text(int row, int from, int to) const {
   std::string out;
   for (int column = from; column < to; ++column) {
     VTermScreenCell cell{};
-    vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
+    vterm_screen_get_cell(screen_, VTermPos{origin_.row + row, origin_.col + column}, &cell);
     appendUtf8(out, cell.chars[0] == 0 ? U' ' : cell.chars[0]);
   }
   return out;
@@ -230,13 +239,13 @@ std::string PtyTerminal::text(int row, int from, int to) const {
 
 int PtyTerminal::code(int row, int column) const {
   VTermScreenCell cell{};
-  vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
+  vterm_screen_get_cell(screen_, VTermPos{origin_.row + row, origin_.col + column}, &cell);
   return cell.chars[0] == 0 ? ' ' : cp437CodeOfGlyph(cell.chars[0]);
 }
 
 Attribute PtyTerminal::attribute(int row, int column) const {
   VTermScreenCell cell{};
-  vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
+  vterm_screen_get_cell(screen_, VTermPos{origin_.row + row, origin_.col + column}, &cell);
   // Whichever form the program gave the colours in.
   const int foreground = pcColor(cell.fg, std::nullopt, kLightGrey);
   const int background = pcColor(cell.bg, std::nullopt, kBlack);
@@ -247,7 +256,40 @@ Attribute PtyTerminal::attribute(int row, int column) const {
 VTermPos PtyTerminal::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
-  return position;
+  return {position.row - origin_.row, position.col - origin_.col};
+}
+
+std::string PtyTerminal::surroundDifferences() const {
+  int rows = 0;
+  int columns = 0;
+  vterm_get_size(vterm_, &rows, &columns);
+  if (rows < kScreenRows || columns < kScreenColumns) return "";
+  std::string report;
+  int shown = 0;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      if (r >= origin_.row && r < origin_.row + kScreenRows && c >= origin_.col &&
+          c < origin_.col + kScreenColumns)
+        continue;
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen_, VTermPos{r, c}, &cell);
+      if ((cell.chars[0] == 0 || cell.chars[0] == ' ') && VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) &&
+          VTERM_COLOR_IS_DEFAULT_BG(&cell.bg))
+        continue;
+      if (++shown > 20) return report + "...\n";
+      report += "terminal row " + std::to_string(r) + " col " + std::to_string(c) +
+                ", outside the picture, is not blank in the default colours\n";
+    }
+  }
+  return report;
+}
+
+int PtyTerminal::clears() const {
+  int count = 0;
+  for (std::size_t at = output_.find("\x1b[2J"); at != std::string::npos;
+       at = output_.find("\x1b[2J", at + 1))
+    ++count;
+  return count;
 }
 
 std::string PtyTerminal::differencesFrom(const TextScreen& expected) const {
@@ -268,7 +310,7 @@ std::string PtyTerminal::differencesFrom(const TextScreen& expected) const {
       report += line;
     }
   }
-  return report;
+  return report + surroundDifferences();
 }
 
 std::string PtyTerminal::waitForScreen(const TextScreen& expected) {

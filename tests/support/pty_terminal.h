@@ -26,7 +26,10 @@ inline constexpr const char* kDrlsize = "drlsize.ovl";
 
 // A real program running in a pseudo-terminal, watched through libvterm: the
 // test types keys (encoded by libvterm's own keyboard encoder, as a terminal
-// would send them) and reads the emulated screen's cells and colours.
+// would send them) and reads the emulated screen's cells and colours. Rows
+// and columns are the 80 x 25 picture's: on a larger terminal the picture is
+// at its centre (the halves rounded down), and what is read there is offset
+// so; on a smaller one they are the terminal's own.
 class PtyTerminal {
  public:
   struct Options {
@@ -77,6 +80,14 @@ class PtyTerminal {
   // processor time).
   const rusage& usage() const { return usage_; }
 
+  // Where the picture's top left is on the terminal of this size.
+  VTermPos origin() const { return origin_; }
+  // Cells written or coloured on the terminal outside the picture, which
+  // must stay blank in the terminal's default colours ("" when none).
+  std::string surroundDifferences() const;
+  // Full clears of the terminal (ED 2) written so far.
+  int clears() const;
+
   // A row of the emulated screen as UTF-8, columns from..to-1.
   std::string text(int row, int from = 0, int to = kScreenColumns) const;
   // The code page 437 code shown in a cell (-1 when the glyph has none).
@@ -86,7 +97,8 @@ class PtyTerminal {
   VTermPos cursor() const;
   bool cursorVisible() const { return cursorVisible_; }
   bool alternateScreen() const { return alternateScreen_; }
-  // Every cell of the emulated 80 x 25 area that differs from the model.
+  // Every cell of the picture that differs from the model, and every cell
+  // of the surround that is not blank in the default colours.
   std::string differencesFrom(const TextScreen& expected) const;
   // Waits until the terminal shows the model and stays so while the output
   // settles; the differences left ("" when it shows the model).
@@ -106,6 +118,7 @@ class PtyTerminal {
   std::optional<int> status_;
   std::chrono::steady_clock::time_point startTime_;
   rusage usage_{};
+  VTermPos origin_{0, 0};
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   VTermScreenCallbacks callbacks_{};

@@ -191,13 +191,18 @@ std::string ShownScreen::text(int row, int from, int to) const {
   return out;
 }
 
-ShownScreen parseCapture(std::string_view capture) {
+ShownScreen parseCapture(std::string_view capture, int rows, int columns) {
   ShownScreen screen;
+  if (rows >= kScreenRows && columns >= kScreenColumns) {
+    screen.originRow = (rows - kScreenRows) / 2;
+    screen.originColumn = (columns - kScreenColumns) / 2;
+  }
+  int surroundFaults = 0;
   ShownCell pen;
   bool lineDrawing = false;
   int row = 0;
   int column = 0;
-  for (std::size_t i = 0; i < capture.size() && row < kScreenRows;) {
+  for (std::size_t i = 0; i < capture.size() && row < rows;) {
     const auto byte = static_cast<unsigned char>(capture[i]);
     if (byte == '\n') {
       ++row;
@@ -216,10 +221,18 @@ ShownScreen parseCapture(std::string_view capture) {
       char32_t glyph = detail::decodeUtf8(capture.data(), at);
       if (lineDrawing && glyph < 0x80) glyph = tmuxLineDrawingGlyph(static_cast<char>(glyph));
       i = at;
-      if (column < kScreenColumns) {
-        ShownCell& cell = screen.cells[row][column];
+      const int r = row - screen.originRow;
+      const int c = column - screen.originColumn;
+      if (r >= 0 && r < kScreenRows && c >= 0 && c < kScreenColumns) {
+        ShownCell& cell = screen.cells[r][c];
         cell = pen;
         cell.glyph = glyph;
+      } else if (column < columns && (glyph != U' ' || !(pen.foreground == ShownColor{}) ||
+                                      !(pen.background == ShownColor{}) || pen.otherAttributes)) {
+        if (++surroundFaults <= 12) {
+          screen.surround += "terminal row " + std::to_string(row) + " col " + std::to_string(column) +
+                             ", outside the picture, is not blank in the default colours\n";
+        }
       }
       ++column;
     }
@@ -266,7 +279,7 @@ std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, c
               ", want " + std::to_string(model.cursorRow()) + "," + std::to_string(model.cursorColumn()) +
               "\n";
   }
-  return report;
+  return report + shown.surround;
 }
 
 TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
@@ -316,7 +329,7 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
               "set -g default-terminal " + shellQuoted(options_.term) +
                   "\nset -g status off\nset -as terminal-features ',tmux-256color:RGB'\n");
     run({tmuxProgram, "-S", folder_ + "/tmux", "-f", folder_ + "/tmux.conf", "new-session", "-d", "-s",
-         "program", "-x", "80", "-y", "25", runScript},
+         "program", "-x", std::to_string(options_.columns), "-y", std::to_string(options_.rows), runScript},
         hostEnvironment);
     run({tmuxProgram, "-S", folder_ + "/tmux", "pipe-pane", "-t", "program",
          "cat >" + shellQuoted(folder_ + "/output")},
@@ -329,7 +342,7 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
     environment_ = hostEnvironment;  // the glass runs GNU screen, and so the program
   }
   run({tmuxProgram, "-S", folder_ + "/glass", "-f", folder_ + "/glass.conf", "new-session", "-d", "-s",
-       "glass", "-x", "80", "-y", "25", glassCommand},
+       "glass", "-x", std::to_string(options_.columns), "-y", std::to_string(options_.rows), glassCommand},
       environment_);
   // Start once the glass shows the host, so nothing it draws is missed.
   if (options_.host == Host::kTmux) {
@@ -401,11 +414,17 @@ void TmuxTerminal::resize(int rows, int columns) {
 ShownScreen TmuxTerminal::screen() const {
   const std::string printed =
       tmux(folder_ + "/glass", {"capture-pane", "-p", "-e", "-N", "-t", "glass", ";", "display-message", "-p",
-                                "-t", "glass", "#{cursor_x} #{cursor_y}"});
+                                "-t", "glass", "#{cursor_x} #{cursor_y} #{pane_width} #{pane_height}"});
   const std::size_t last = printed.rfind('\n', printed.size() >= 2 ? printed.size() - 2 : 0);
-  ShownScreen shown = parseCapture(std::string_view(printed).substr(0, last + 1));
   std::istringstream cursor(printed.substr(last + 1));
-  cursor >> shown.cursorColumn >> shown.cursorRow;
+  int column = 0;
+  int row = 0;
+  int columns = kScreenColumns;
+  int rows = kScreenRows;
+  cursor >> column >> row >> columns >> rows;
+  ShownScreen shown = parseCapture(std::string_view(printed).substr(0, last + 1), rows, columns);
+  shown.cursorRow = row - shown.originRow;
+  shown.cursorColumn = column - shown.originColumn;
   return shown;
 }
 
@@ -461,6 +480,14 @@ std::string TmuxTerminal::waitForOutput(std::string_view ending, std::chrono::mi
 
 bool TmuxTerminal::alternateScreen() const {
   return tmux(folder_ + "/tmux", {"display-message", "-p", "-t", "program", "#{alternate_on}"}) == "1\n";
+}
+
+int TmuxTerminal::clears() const {
+  const std::string output = readFile("output");
+  int count = 0;
+  for (std::size_t at = output.find("\x1b[2J"); at != std::string::npos; at = output.find("\x1b[2J", at + 1))
+    ++count;
+  return count;
 }
 
 bool TmuxTerminal::cursorVisible() const {

@@ -34,12 +34,19 @@ struct ShownCell {
   bool otherAttributes = false;  // bold, dim, reverse and so on: never asked for
 };
 
-// The 80 x 25 cells at the top left of what the terminal shows, and its
-// cursor.
+// The 80 x 25 cells of the picture in what the terminal shows (at the centre
+// of a larger terminal, the halves rounded down; else at the top left), and
+// the cursor, both in the picture's rows and columns.
 struct ShownScreen {
   std::array<std::array<ShownCell, kScreenColumns>, kScreenRows> cells{};
   int cursorRow = 0;
   int cursorColumn = 0;
+  // Where the picture's top left is on the terminal.
+  int originRow = 0;
+  int originColumn = 0;
+  // The cells outside the picture that are not blank in the terminal's
+  // default colours ("" when none).
+  std::string surround;
 
   // Columns from..to-1 of a row, as UTF-8.
   std::string text(int row, int from = 0, int to = kScreenColumns) const;
@@ -48,8 +55,8 @@ struct ShownScreen {
 // Reads what tmux's capture-pane -e -N prints: the characters of each line
 // with the SGR sequences that give their colours and attributes (carried
 // from line to line), and SO ... SI around characters of the line-drawing
-// set, which show as tmux draws them.
-ShownScreen parseCapture(std::string_view capture);
+// set, which show as tmux draws them; of a pane of that size.
+ShownScreen parseCapture(std::string_view capture, int rows = kScreenRows, int columns = kScreenColumns);
 
 // How the program is to show the model: its glyphs and its colours.
 struct Rendition {
@@ -61,8 +68,8 @@ struct Rendition {
 char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet glyphs);
 
 // Every cell (glyph, colours) where the terminal does not show the model as
-// the rendition gives it, and the cursor if it is elsewhere; "" when it
-// shows the model. A blank is compared by its background alone: its
+// the rendition gives it, the cursor if it is elsewhere, and the surround's
+// cells that are not blank; "" when it shows the model. A blank is compared by its background alone: its
 // foreground shows nowhere. Colours must be in the rendition's form: 16
 // ANSI colours, the chosen 256-colour entries, or the VGA values; the
 // terminal's default colours stand for light grey on black.
@@ -91,6 +98,9 @@ class TmuxTerminal {
     // The environment of the host, and so of the program.
     std::vector<std::string> environment = {"LANG=C.UTF-8"};
     std::vector<std::string> command;  // the program and its arguments
+    // The size the user's window starts with.
+    int rows = kScreenRows;
+    int columns = kScreenColumns;
   };
 
   explicit TmuxTerminal(Options options);
@@ -129,6 +139,8 @@ class TmuxTerminal {
   std::string waitForOutput(std::string_view ending,
                             std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   bool alternateScreen() const;
+  // In tmux: the full clears of the terminal (ED 2) the program wrote so far.
+  int clears() const;
   bool cursorVisible() const;
 
  private:
