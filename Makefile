@@ -107,12 +107,15 @@ test-package: package
 	@cmake --build $(BUILD)/debug --target install_tests
 	scripts/check-package $(RELEASE) $(BUILD)/debug/bin/install_tests
 
-# Not part of `make test`: it measures, it does not pass or fail.
+# Not part of `make test`: it measures, it does not pass or fail. The
+# portable path's start-up and memory are shown beside the Linux path's.
 bench:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
 	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)/bench
-	@$(BUILD)/bench/bin/tolvari_bench $(BENCH_ARGS)
+	@$(CONFIGURE) -B $(BUILD)/bench-portable -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
+	@cmake --build $(BUILD)/bench-portable --target tolvari drlsize
+	@$(BUILD)/bench/bin/tolvari_bench --portable $(BUILD)/bench-portable/bin/tolvari $(BENCH_ARGS)
 
 # Every fuzz target for a few seconds, side by side.
 test-fuzz:

@@ -13,12 +13,18 @@ namespace {
 constexpr std::chrono::milliseconds kQuiet{15};
 
 testing::PtyTerminal::Options tolvariOptions(std::string_view term) {
-  testing::PtyTerminal::Options options = testing::programOptions(testing::kTolvari);
+  testing::PtyTerminal::Options options;
+  options.program = tolvariProgram();
   options.environment = {"TERM=" + std::string(term), "LANG=C.UTF-8"};
   return options;
 }
 
 }  // namespace
+
+std::string& tolvariProgram() {
+  static std::string program = testing::programOptions(testing::kTolvari).program;
+  return program;
+}
 
 SessionDriver::SessionDriver(std::string_view term) : terminal_(tolvariOptions(term)) {}
 
