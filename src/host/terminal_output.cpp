@@ -20,6 +20,20 @@ constexpr int kPatienceMilliseconds = 500;
 
 int own = -1;  // the terminal opened again, non-blocking; -1 when refused
 
+constexpr int kOwnFlags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+
+#ifndef TOLVARI_PORTABLE
+// Linux: standard output's file opened again, as a file of its own (its
+// status flags are its own, not standard output's); -1 when refused.
+int openAgain() { return open("/proc/self/fd/1", kOwnFlags); }
+#else
+// Portable: the terminal opened again by its name; -1 when refused.
+int openAgain() {
+  const char* name = ttyname(STDOUT_FILENO);
+  return name != nullptr ? open(name, kOwnFlags) : -1;
+}
+#endif
+
 long millisecondsSince(const timespec& start) {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -29,7 +43,7 @@ long millisecondsSince(const timespec& start) {
 }  // namespace
 
 void setUp() {
-  if (own < 0) own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (own < 0) own = openAgain();
 }
 
 int descriptor() { return own >= 0 ? own : STDOUT_FILENO; }
@@ -57,7 +71,7 @@ void writeAll(std::string_view bytes) {
 void writeQuietly(std::string_view bytes) {
   // Where the terminal could not be opened again at the start, perhaps it
   // can now; else standard output, which may block.
-  const int late = own < 0 ? open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+  const int late = own < 0 ? openAgain() : -1;
   const int fd = late >= 0 ? late : descriptor();
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
