@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "host/interruption.h"
+#include "host/parent_link.h"
 #include "host/signals.h"
 
 namespace tolvari::host::terminal_output {
@@ -59,9 +60,14 @@ void writeAll(std::string_view bytes) {
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EAGAIN) {
-      // Until the terminal takes output again, or a signal comes.
-      pollfd fds[2] = {{fd, POLLOUT, 0}, {signals::wakeFd(), POLLIN, 0}};
-      if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) signals::drainWakeUps();
+      // Until the terminal takes output again, or a signal comes, or the
+      // parent that tied this program to itself is gone (as when the
+      // terminal hangs up).
+      pollfd fds[3] = {{fd, POLLOUT, 0}, {signals::wakeFd(), POLLIN, 0}, {watchedParentFd(), POLLIN, 0}};
+      if (poll(fds, 3, -1) > 0) {
+        if (fds[1].revents & POLLIN) signals::drainWakeUps();
+        if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && parentGone()) throw ProgramInterrupted{SIGHUP};
+      }
     } else if (n == 0 || errno != EINTR) {
       throw ProgramInterrupted{SIGHUP};  // the terminal is gone
     }
