@@ -2,8 +2,9 @@
 #   make                 build both programs (an optimised build in build/release)
 #   make run             build and start tolvari in this terminal
 #   make test            set this machine up, build and run every test (also
-#                        under the sanitizers, a short run of every fuzz target,
-#                        and the checks of the package and of an install)
+#                        under the sanitizers and on the portable path, a short
+#                        run of every fuzz target, and the checks of the
+#                        package and of an install)
 #   make check           the same
 #   make install         install under PREFIX (/usr/local), into DESTDIR if given
 #   make uninstall       remove what make install put there (same PREFIX, DESTDIR)
@@ -17,12 +18,14 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 RELEASE = $(BUILD)/release
+PORTABLE_RELEASE = $(BUILD)/portable-release
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUILD_TESTING=ON -DTOLVARI_REQUIRE_TESTS=ON
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
 TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen
 PACKAGE_PACKAGES = dpkg-dev file gzip
+PORTABLE_PACKAGES = binutils
 PACKAGE_TEST_PACKAGES = $(PACKAGE_PACKAGES) lintian libgtest-dev libvterm-dev
 BENCH_PACKAGES = libncurses-dev libvterm-dev
 FUZZ_PACKAGES = clang libclang-rt-14-dev libvterm-dev
@@ -31,8 +34,8 @@ FUZZ_TARGETS ?= decimal integer_entry roman key_decoder renderer tolvari drlsize
 FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DBUILD_TESTING=OFF
 
-.PHONY: build run test check test-layout test-debug test-sanitize test-fuzz test-package install uninstall \
-        package bench fuzz format clean
+.PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-package install \
+        uninstall package bench fuzz format clean
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
@@ -59,7 +62,7 @@ package: build
 	  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
 	@ls $(RELEASE)/packages/*.deb $(RELEASE)/packages/*.tar.gz
 
-test: test-layout test-debug test-sanitize test-fuzz test-package
+test: test-layout test-debug test-sanitize test-portable test-fuzz test-package
 
 check: test
 
@@ -83,6 +86,18 @@ test-sanitize:
 	cmake --build $(BUILD)/sanitize
 	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
 
+# The portable path (POSIX only: what macOS and the BSDs build), forced on
+# Linux: every test on it, then its release programs checked for the
+# Linux-only calls (against the Linux release build, where they must show).
+test-portable: build
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PORTABLE_PACKAGES)
+	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON
+	cmake --build $(BUILD)/portable
+	ctest --test-dir $(BUILD)/portable --output-on-failure -j $(JOBS)
+	@$(CONFIGURE) -B $(PORTABLE_RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
+	@cmake --build $(PORTABLE_RELEASE)
+	scripts/check-portable $(PORTABLE_RELEASE) $(RELEASE)
+
 # The package and an install, from the release build: their contents, lintian,
 # and the installed tolvari run in a pseudo-terminal (by the debug build's
 # install tests).
@@ -94,12 +109,15 @@ test-package:
 	@cmake --build $(BUILD)/debug --target install_tests
 	scripts/check-package $(RELEASE) $(BUILD)/debug/bin/install_tests
 
-# Not part of `make test`: it measures, it does not pass or fail.
+# Not part of `make test`: it measures, it does not pass or fail. The
+# portable path's start-up and memory are shown beside the Linux path's.
 bench:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
 	@$(CONFIGURE) -B $(BUILD)/bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)/bench
-	@$(BUILD)/bench/bin/tolvari_bench $(BENCH_ARGS)
+	@$(CONFIGURE) -B $(BUILD)/bench-portable -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
+	@cmake --build $(BUILD)/bench-portable --target tolvari drlsize
+	@$(BUILD)/bench/bin/tolvari_bench --portable $(BUILD)/bench-portable/bin/tolvari $(BENCH_ARGS)
 
 # Every fuzz target for a few seconds, side by side.
 test-fuzz:

@@ -2,11 +2,13 @@
 // bound and ncurses, start-up against a minimal program, CPU time while
 // waiting, key repeat in the thread viewer, and peak memory.
 //
-//   tolvari_bench [--idle-ms N] [--runs N] [--sessions N]
+//   tolvari_bench [--idle-ms N] [--runs N] [--sessions N] [--portable PROGRAM]
 //
 // --idle-ms: how long to sit still in each waiting state (3000); --runs: the
 // start-ups of each program (25); --sessions: how many times the session
-// runs for the memory figures (3; only the first sits still).
+// runs for the memory figures (3; only the first sits still); --portable:
+// the tolvari of a portable build (TOLVARI_PORTABLE), whose start-up and
+// memory are shown beside those of the one built here.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -134,7 +136,9 @@ StartUp measureStartUp(int runs) {
   std::vector<std::int64_t> peaks;
   for (int run = 0; run < kWarmUp + runs; ++run) {
     long peak = 0;
-    const std::int64_t a = timeToTitle(testing::programOptions(testing::kTolvari), nullptr);
+    testing::PtyTerminal::Options tolvari;
+    tolvari.program = tolvariProgram();
+    const std::int64_t a = timeToTitle(tolvari, nullptr);
     const std::int64_t b = timeToTitle(minimal, &peak);
     if (run < kWarmUp) continue;
     ours.push_back(a);
@@ -174,7 +178,8 @@ KeyRepeat measureKeyRepeat(const ScreenCells& finalScreen) {
 struct Options {
   int idleMilliseconds = 3000;
   int runs = 25;
-  int sessions = 3;  // the peak memory is the median over them
+  int sessions = 3;      // the peak memory is the median over them
+  std::string portable;  // the portable build's tolvari, or none
 };
 
 Options parse(int argc, char** argv) {
@@ -183,6 +188,7 @@ Options parse(int argc, char** argv) {
     if (std::strcmp(argv[i], "--idle-ms") == 0) options.idleMilliseconds = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--runs") == 0) options.runs = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--sessions") == 0) options.sessions = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--portable") == 0) options.portable = argv[i + 1];
   }
   return options;
 }
@@ -399,6 +405,43 @@ void printParts(const SessionRecord& session, const Bytes& bytes) {
               session.totalBytes - oursInSteps, bytes.curses.total - cursesInSteps);
 }
 
+// Figures 2 and 5 for the portable build's programs, beside the rows of the
+// programs built here (the references are the same minimal program's).
+void portableFigures(const Options& options, const StartUp& here, const Peaks& herePeaks,
+                     std::vector<Row>* rows) {
+  tolvariProgram() = options.portable;
+  std::fprintf(stderr, "the portable path: the session, for the memory...\n");
+  const SessionRecord first = runScriptedSession(std::chrono::milliseconds(0), kDefaultTerm);
+  if (first.exitStatus != 0) throw std::runtime_error("the portable session did not end with status 0");
+  const Peaks peaks = measurePeaks(first, options.sessions);
+  std::fprintf(stderr, "the portable path: start-up, %d runs each...\n", options.runs);
+  const StartUp startUp = measureStartUp(options.runs);
+  const auto at = [&](const std::string& figure) {
+    return std::find_if(rows->begin(), rows->end(),
+                        [&](const Row& row) { return row.figure.rfind(figure, 0) == 0; });
+  };
+  const std::string ofRuns = ", median of " + number(options.runs);
+  const std::string ofSessions = ", median of " + number(options.sessions) + " sessions";
+  const std::string minimal = "minimal program ";
+  rows->insert(at("3."), {"2. (portable path) Start-up, exec to title screen complete" + ofRuns,
+                          milliseconds(startUp.oursMicros),
+                          minimal + milliseconds(startUp.minimalMicros) + "; Linux path " +
+                              milliseconds(here.oursMicros),
+                          ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.5",
+                          yesNo(within(startUp.oursMicros, startUp.minimalMicros, 150))});
+  const long least = startUp.minimalPeakKilobytes;
+  const auto memory = [&](const char* program, long ours, long onLinux) {
+    return Row{std::string("5. (portable path) Peak resident memory (VmHWM), ") + program + ofSessions,
+               number(ours) + " kB",
+               minimal + number(least) + " kB; Linux path " + number(onLinux) + " kB",
+               ratio(ours, least),
+               "≤ 1.3",
+               yesNo(within(ours, least, 130))};
+  };
+  rows->push_back(memory("tolvari", peaks.tolvari, herePeaks.tolvari));
+  rows->push_back(memory("drlsize", peaks.drlsize, herePeaks.drlsize));
+}
+
 int run(const Options& options) {
   std::fprintf(stderr, "the session, sitting still %d ms in each waiting state...\n",
                options.idleMilliseconds);
@@ -430,7 +473,9 @@ int run(const Options& options) {
   std::fprintf(stderr, "key repeat...\n");
   const KeyRepeat repeat = measureKeyRepeat(*steps.last);
 
-  printTable(figures(options, session, bytes, peaks, steps, startUp, repeat));
+  std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat);
+  if (!options.portable.empty()) portableFigures(options, startUp, peaks, &rows);
+  printTable(rows);
   printParts(session, bytes.front());
   for (std::size_t i = 0; i < others.size(); ++i) printParts(others[i], bytes[i + 1]);
   return 0;

@@ -15,6 +15,7 @@ constexpr std::chrono::milliseconds kQuiet{15};
 
 testing::PtyTerminal::Options tolvariOptions(std::string_view term, int rows, int columns) {
   testing::PtyTerminal::Options options = testing::programOptions(testing::kTolvari);
+  options.program = tolvariProgram();
   options.environment = {"TERM=" + std::string(term), "LANG=C.UTF-8"};
   options.rows = rows;
   options.columns = columns;
@@ -22,6 +23,11 @@ testing::PtyTerminal::Options tolvariOptions(std::string_view term, int rows, in
 }
 
 }  // namespace
+
+std::string& tolvariProgram() {
+  static std::string program = testing::programOptions(testing::kTolvari).program;
+  return program;
+}
 
 SessionDriver::SessionDriver(std::string_view term, int rows, int columns)
     : terminal_(tolvariOptions(term, rows, columns)) {}

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,10 @@ inline constexpr std::string_view kEnter = "\r";
 
 // The terminal type the benchmarks take unless told otherwise.
 inline constexpr std::string_view kDefaultTerm = "xterm-256color";
+
+// The tolvari the sessions run: the one built beside the benchmark, unless
+// set to another (the portable path's, for its start-up and memory).
+std::string& tolvariProgram();
 
 // Runs tolvari in a pseudo-terminal (80 x 25 unless told otherwise, the given
 // TERM, UTF-8; the screen is read at the centre of a larger one) and

@@ -1,9 +1,7 @@
 #include "host/child_program.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -15,6 +13,8 @@
 #include "host/companion_program.h"
 #include "host/interruption.h"
 #include "host/job_control.h"
+#include "host/parent_link.h"
+#include "host/pipe.h"
 #include "host/presenter.h"
 #include "host/shared_screen.h"
 #include "host/signals.h"
@@ -26,16 +26,26 @@ namespace tolvari::host {
 
 namespace {
 
-// This program's environment with setting ("NAME=value") in place of the
-// variable's own entry, or added; an empty setting adds nothing. Ends with a
-// null pointer; points into setting, which must outlive it.
-std::vector<char*> childEnvironment(const std::string& setting) {
-  const std::string_view name = std::string_view(setting).substr(0, setting.find('=') + 1);
+// The name of a setting ("NAME=value"), "=" included; empty for an empty
+// setting.
+std::string_view nameOf(std::string_view setting) { return setting.substr(0, setting.find('=') + 1); }
+
+// This program's environment with each setting ("NAME=value") in place of
+// the variable's own entry, or added; an empty setting adds nothing. Ends
+// with a null pointer; points into settings, which must outlive it.
+std::vector<char*> childEnvironment(const std::vector<std::string>& settings) {
   std::vector<char*> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (name.empty() || std::string_view(*entry).substr(0, name.size()) != name) entries.push_back(*entry);
+    bool replaced = false;
+    for (const std::string& setting : settings) {
+      const std::string_view name = nameOf(setting);
+      replaced = replaced || (!name.empty() && std::string_view(*entry).substr(0, name.size()) == name);
+    }
+    if (!replaced) entries.push_back(*entry);
   }
-  if (!name.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
+  for (const std::string& setting : settings) {
+    if (!setting.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
+  }
   entries.push_back(nullptr);
   return entries;
 }
@@ -47,10 +57,11 @@ constexpr int kGraceMilliseconds = 1000;
 // it (default actions, none blocked). Returns its process id, or -1 when it
 // could not be started (no descriptors left for the report, no process):
 // the child reports a failed exec through a pipe that a successful exec
-// closes. The child is killed when this program dies, by anything.
-pid_t startProgram(const char* path, char* const* arguments, char* const* environment) {
+// closes. The child is tied to this program by link: it ends when this
+// program dies, by anything.
+pid_t startProgram(const char* path, char* const* arguments, char* const* environment, ParentLink& link) {
   int report[2];
-  if (pipe2(report, O_CLOEXEC) != 0) return -1;
+  if (!openPipe(report, false)) return -1;
   const pid_t parent = getpid();
   sigset_t all;
   sigset_t before;
@@ -60,8 +71,7 @@ pid_t startProgram(const char* path, char* const* arguments, char* const* enviro
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
-    // A parent that died before this was set has no one to kill us.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent) _exit(127);
+    if (!link.tieChild(parent)) _exit(127);
     for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -73,6 +83,7 @@ pid_t startProgram(const char* path, char* const* arguments, char* const* enviro
   }
   sigprocmask(SIG_SETMASK, &before, nullptr);
   close(report[1]);
+  link.childStarted();
   if (child < 0) {
     close(report[0]);
     return -1;
@@ -135,7 +146,8 @@ std::optional<int> exitStatus(int waitStatus) {
 // What the wait for a child does with the signals it is told of.
 class ChildWait final : public JobControl::Events {
  public:
-  ChildWait(pid_t child, Presenter& presenter) : child_(child), presenter_(presenter) {}
+  ChildWait(pid_t child, SharedScreen* shared, Presenter& presenter)
+      : child_(child), shared_(shared), presenter_(presenter) {}
 
   bool ended() const { return ended_; }
   // Whether the child has ended, asked of the system: on every wake-up of
@@ -148,8 +160,10 @@ class ChildWait final : public JobControl::Events {
  private:
   // The child reads the new size itself; ours is read once it has ended.
   void resized() override { resized_ = true; }
-  // The child stopped with us and is continued after the repaint.
+  // The child stopped with us and is continued after the repaint of what it
+  // drew.
   void continued() override {
+    if (shared_ != nullptr) shared_->takeBack();
     presenter_.repaintAll();
     presenter_.present();  // throws when the terminal is gone
     kill(child_, SIGCONT);
@@ -157,6 +171,7 @@ class ChildWait final : public JobControl::Events {
   void childChanged() override { check(); }
 
   pid_t child_;
+  SharedScreen* shared_;
   Presenter& presenter_;
   int status_ = 0;
   bool ended_ = false;
@@ -177,18 +192,22 @@ std::optional<int> ChildProgram::run(std::string_view fileName) {
 
 std::optional<int> ChildProgram::startAndWait(const std::string& path, const std::string& name) {
   presenter_.present();
+  // The child finds the shared screen and its tie to this program through
+  // its environment.
+  ParentLink link;
+  if ((shared_ != nullptr && !shared_->offer()) || !link.open()) return std::nullopt;
   char* const arguments[] = {const_cast<char*>(name.c_str()), nullptr};
-  // The child finds the shared screen through its environment.
-  const std::string setting = shared_ != nullptr ? shared_->environmentEntry() : std::string();
-  const std::vector<char*> environment = childEnvironment(setting);
+  const std::vector<std::string> settings = {shared_ != nullptr ? shared_->environmentEntry() : std::string(),
+                                             link.environmentEntry()};
+  const std::vector<char*> environment = childEnvironment(settings);
 
   jobs_.giveInterruptsToChild(true);
-  const pid_t child = startProgram(path.c_str(), arguments, environment.data());
+  const pid_t child = startProgram(path.c_str(), arguments, environment.data(), link);
   if (child < 0) {
     jobs_.giveInterruptsToChild(false);
     return std::nullopt;
   }
-  ChildWait wait(child, presenter_);
+  ChildWait wait(child, shared_, presenter_);
   try {
     while (!wait.ended()) {
       jobs_.wait(-1, -1, wait);
@@ -206,20 +225,22 @@ std::optional<int> ChildProgram::startAndWait(const std::string& path, const std
   }
   jobs_.giveInterruptsToChild(false);
   const std::optional<int> status = exitStatus(wait.status());
-  afterChild(status, wait.sawResize());
+  const bool pageWhole = shared_ == nullptr || shared_->takeBack();
+  afterChild(status, wait.sawResize(), pageWhole);
   return status;
 }
 
-void ChildProgram::afterChild(std::optional<int> status, bool resized) {
+void ChildProgram::afterChild(std::optional<int> status, bool resized, bool pageWhole) {
   // The child may have left the terminal's settings changed.
   session_.applyRawMode();
   if (resized) presenter_.checkSize();
-  if (status == 0 && !resized) {
+  if (status == 0 && !resized && pageWhole) {
     // The terminal shows what the shared screen holds: the child drew it.
     presenter_.assumeShown();
   } else {
-    // A child that ended abnormally may have left anything, even half an
-    // escape sequence: paint everything from the model.
+    // A child that ended abnormally, or changed the page's size, may have
+    // left anything, even half an escape sequence: paint everything from
+    // the model.
     presenter_.cancelForeignSequence();
     presenter_.repaintAll();
   }

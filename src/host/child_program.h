@@ -34,7 +34,8 @@ class ChildProgram {
 
  private:
   std::optional<int> startAndWait(const std::string& path, const std::string& name);
-  void afterChild(std::optional<int> status, bool resized);
+  // pageWhole: whether the shared screen is as the child drew it.
+  void afterChild(std::optional<int> status, bool resized, bool pageWhole);
 
   TextScreen& screen_;
   SharedScreen* shared_;

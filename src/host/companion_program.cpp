@@ -4,19 +4,90 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
+
+#ifdef TOLVARI_PORTABLE
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#elif defined(__FreeBSD__)
+#include <sys/sysctl.h>
+#include <sys/types.h>
+#endif
+#endif
 
 namespace tolvari::host {
 
 namespace {
 
+bool isFile(const std::string& path);
+
+#ifndef TOLVARI_PORTABLE
+
+// Linux: the system's own link to the running executable.
+std::string executablePath() {
+  char path[PATH_MAX];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string();
+}
+
+#else
+
+// The resolved path of a file, or "" when it has none.
+std::string resolved(const std::string& path) {
+  char real[PATH_MAX];
+  return realpath(path.c_str(), real) != nullptr ? std::string(real) : std::string();
+}
+
+// The running executable's path as the system tells it, resolved; "" where
+// it cannot.
+std::string systemExecutablePath() {
+#if defined(__APPLE__)
+  char path[PATH_MAX];
+  std::uint32_t size = sizeof path;
+  return _NSGetExecutablePath(path, &size) == 0 ? resolved(path) : std::string();
+#elif defined(__FreeBSD__)
+  char path[PATH_MAX];
+  std::size_t size = sizeof path;
+  int name[] = {CTL_KERN, KERN_PROC, KERN_PROC_PATHNAME, -1};
+  return sysctl(name, 4, path, &size, nullptr, 0) == 0 ? resolved(path) : std::string();
+#else
+  return {};
+#endif
+}
+
+// The program's path resolved from what it was started as: a name with a
+// "/" against the current directory, a bare name against the absolute
+// entries of the search path, as the shell found it.
+std::string startedFrom(const char* startedAs) {
+  if (startedAs == nullptr || *startedAs == '\0') return {};
+  const std::string name(startedAs);
+  if (name.find('/') != std::string::npos) return resolved(name);
+  const char* searchPath = std::getenv("PATH");
+  std::string_view entries = searchPath != nullptr ? searchPath : "";
+  while (!entries.empty()) {
+    const std::string_view entry = entries.substr(0, entries.find(':'));
+    entries.remove_prefix(std::min(entries.size(), entry.size() + 1));
+    if (entry.empty() || entry.front() != '/') continue;
+    const std::string candidate = std::string(entry) + "/" + name;
+    if (isFile(candidate) && access(candidate.c_str(), X_OK) == 0) return resolved(candidate);
+  }
+  return {};
+}
+
+std::string noted;
+
+std::string executablePath() { return noted; }
+
+#endif
+
 // The folder holding the running executable (its resolved path), or "" when
 // it cannot be told.
 std::string executableFolder() {
-  char path[PATH_MAX];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return {};
-  const std::string exe(path, static_cast<std::size_t>(n));
+  const std::string exe = executablePath();
   const std::size_t slash = exe.rfind('/');
   return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
@@ -65,5 +136,14 @@ std::optional<std::string> findCompanionProgramFrom(const std::string& folder, s
 std::optional<std::string> findCompanionProgram(std::string_view fileName) {
   return findCompanionProgramFrom(executableFolder(), fileName);
 }
+
+#ifndef TOLVARI_PORTABLE
+void noteExecutable(const char*) {}
+#else
+void noteExecutable(const char* startedAs) {
+  noted = systemExecutablePath();
+  if (noted.empty()) noted = startedFrom(startedAs);
+}
+#endif
 
 }  // namespace tolvari::host

@@ -21,6 +21,13 @@ namespace tolvari::host {
 // when no place holds the file.
 std::optional<std::string> findCompanionProgram(std::string_view fileName);
 
+// Notes what the program was started as (its argv[0]), first thing in main,
+// before anything can change the current directory or the search path: on a
+// system that cannot tell a running program its own path, the path is that
+// name resolved against them at start (search path entries that are not
+// absolute left out). Elsewhere it does nothing.
+void noteExecutable(const char* startedAs);
+
 // The same search, from a given executable folder.
 std::optional<std::string> findCompanionProgramFrom(const std::string& executableFolder,
                                                     std::string_view fileName);

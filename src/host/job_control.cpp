@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "host/interruption.h"
+#include "host/parent_link.h"
 #include "host/signals.h"
 #include "host/terminal_session.h"
 
@@ -13,16 +14,21 @@ namespace tolvari::host {
 
 JobControl::Wake JobControl::wait(int fd, int timeout, Events& events) {
   // A negative descriptor is left out of the poll.
-  pollfd fds[2] = {{fd, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}};
+  pollfd fds[3] = {{fd, POLLIN, 0}, {signals::wakeFd(), POLLIN, 0}, {watchedParentFd(), POLLIN, 0}};
   // Signals already taken off the pipe (a blocked write empties it) are
   // dispatched without sleeping.
   const bool signalsWaiting = signals::anyPending();
-  const int ready = signalsWaiting ? 0 : poll(fds, 2, timeout);
+  const int ready = signalsWaiting ? 0 : poll(fds, 3, timeout);
   if (ready < 0 && errno != EINTR) throw ProgramInterrupted{SIGHUP};
   bool signalled = signalsWaiting || ready < 0;
   while (const int s = signals::take()) {
     signalled = true;
     dispatch(s, events);
+  }
+  // The parent that tied this program to itself is gone: as when the
+  // terminal hangs up.
+  if (ready > 0 && (fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && parentGone()) {
+    throw ProgramInterrupted{SIGHUP};
   }
   if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) return Wake::kInput;
   return signalled || ready > 0 ? Wake::kSignal : Wake::kTimeOut;

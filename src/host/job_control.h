@@ -43,7 +43,8 @@ class JobControl {
   // on fd (-1: no input awaited) or a signal, and dispatches every signal
   // that has arrived before it returns. A wait that fails (the system
   // refuses it) leaves the program unable to go on: it ends as when the
-  // terminal is gone (ProgramInterrupted with SIGHUP).
+  // terminal is gone (ProgramInterrupted with SIGHUP), as it does when the
+  // parent that tied it to itself is seen gone (see ParentLink).
   Wake wait(int fd, int timeout, Events& events);
   // While a child program runs, Ctrl-C and Ctrl-\ are the child's alone, as
   // with a shell running a command: they neither reach nor end this program.

@@ -13,6 +13,7 @@
 #include "host/event_loop.h"
 #include "host/interruption.h"
 #include "host/job_control.h"
+#include "host/parent_link.h"
 #include "host/presenter.h"
 #include "host/shared_screen.h"
 #include "host/signals.h"
@@ -72,6 +73,7 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
 
   // What the program needs to run safely, all before the terminal is touched.
   if (!signals::setUp()) return cannotSetUp(programName, "its signals");
+  watchParent();
   std::unique_ptr<SharedScreen> shared =
       wanted == ScreenRole::kOwner ? createSharedScreen() : SharedScreen::attach();
   if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");

@@ -24,35 +24,112 @@ struct SharedScreen::Page {
 
 namespace {
 
-// What the page's memory file is sealed against: changing its size, and
-// changing the seals.
+// Closes fd keeping errno; -1, for returning.
+int closeKeepingError(int fd) {
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return -1;
+}
+
+#ifndef TOLVARI_PORTABLE
+
+// The Linux path: a memory file sealed against changing its size, and
+// against changing the seals. Both programs map it.
 constexpr int kSeals = F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_SEAL;
+constexpr bool kOwnerMaps = true;
+
+// The page's file, size bytes long and sealed; -1 (errno set) when refused.
+// Not close-on-exec: the child inherits it.
+int newPageFile(off_t size) {
+  const int fd = memfd_create("tolvari-screen", MFD_ALLOW_SEALING);
+  if (fd < 0) return -1;
+  if (ftruncate(fd, size) != 0 || fcntl(fd, F_ADD_SEALS, kSeals) != 0) return closeKeepingError(fd);
+  return fd;
+}
+
+// Whether a regular file of the page's size is a page's file: only a memory
+// file takes seals, and the page's can never change its size.
+bool isPageFile(int fd, const struct stat&) {
+  const int seals = fcntl(fd, F_GET_SEALS);
+  return seals >= 0 && (seals & (F_SEAL_SHRINK | F_SEAL_GROW)) == (F_SEAL_SHRINK | F_SEAL_GROW);
+}
+
+#else
+
+// The portable path: a temporary file, unlinked at once, in $TMPDIR (else
+// /tmp). Without seals the child can change its size, so the owner never
+// maps it (a mapped page shrunk under it would fault); it reads and writes
+// the page as a file instead.
+constexpr bool kOwnerMaps = false;
+
+// The page's file, size bytes long; -1 (errno set) when refused. Not
+// close-on-exec: the child inherits it.
+int newPageFile(off_t size) {
+  const char* folder = std::getenv("TMPDIR");
+  std::string name =
+      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/tolvari-screen.XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return -1;
+  if (unlink(name.c_str()) != 0 || ftruncate(fd, size) != 0) return closeKeepingError(fd);
+  return fd;
+}
+
+// Whether a regular file of the page's size is a page's file: one with no
+// name left, as only a page made here (or a file a program deleted while
+// holding it) is.
+bool isPageFile(int, const struct stat& info) { return info.st_nlink == 0; }
+
+#endif
+
+// fd moved above standard error, where a standard descriptor closed at the
+// start can never be; -1 (errno set) when refused.
+int aboveStandardError(int fd) {
+  if (fd > STDERR_FILENO) return fd;
+  const int above = fcntl(fd, F_DUPFD, STDERR_FILENO + 1);
+  if (above < 0) return closeKeepingError(fd);
+  close(fd);
+  return above;
+}
+
+// Reads or writes the whole of bytes at the start of the file; false (errno
+// set) when fewer came.
+template <typename Transfer, typename Bytes>
+bool transferWhole(Transfer transfer, int fd, Bytes* bytes, std::size_t size) {
+  ssize_t n = 0;
+  while ((n = transfer(fd, bytes, size, 0)) < 0 && errno == EINTR) {
+  }
+  if (n == static_cast<ssize_t>(size)) return true;
+  if (n >= 0) errno = EIO;
+  return false;
+}
+
+bool hasSize(int fd, off_t size) {
+  struct stat info {};
+  return fstat(fd, &info) == 0 && info.st_size == size;
+}
 
 }  // namespace
 
 std::unique_ptr<SharedScreen> SharedScreen::create() {
-  // Not close-on-exec: the child inherits it.
-  int fd = memfd_create("tolvari-screen", MFD_ALLOW_SEALING);
-  if (fd < 0) return nullptr;
-  if (fd <= STDERR_FILENO) {
-    // A standard descriptor closed at the start is no place for the page.
-    const int above = fcntl(fd, F_DUPFD, STDERR_FILENO + 1);
-    close(fd);
-    if (above < 0) return nullptr;
-    fd = above;
-  }
-  void* memory = MAP_FAILED;
-  if (ftruncate(fd, sizeof(Page)) == 0 && fcntl(fd, F_ADD_SEALS, kSeals) == 0) {
-    memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-  }
-  if (memory == MAP_FAILED) {
+  const int fd = newPageFile(sizeof(Page));
+  const int page = fd < 0 ? -1 : aboveStandardError(fd);
+  if (page < 0) return nullptr;
+  const Page blank{Page::kMagic, sizeof(Page), ScreenCells{}};
+  if (!kOwnerMaps) {
+    std::unique_ptr<SharedScreen> screen(new SharedScreen(new Page(blank), page, false));
+    if (screen->offer()) return screen;
     const int error = errno;
-    close(fd);
+    screen.reset();
     errno = error;
     return nullptr;
   }
-  Page* page = new (memory) Page{Page::kMagic, sizeof(Page), ScreenCells{}};
-  return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
+  void* memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, page, 0);
+  if (memory == MAP_FAILED) {
+    closeKeepingError(page);
+    return nullptr;
+  }
+  return std::unique_ptr<SharedScreen>(new SharedScreen(new (memory) Page(blank), page, true));
 }
 
 std::unique_ptr<SharedScreen> SharedScreen::attach() {
@@ -63,12 +140,10 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fd);
   if (error != std::errc{} || end != text.data() + text.size() || fd <= STDERR_FILENO) return nullptr;
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Page))) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Page)) ||
+      !isPageFile(fd, info)) {
     return nullptr;
   }
-  // Only a memory file takes seals; the page's can never change its size.
-  const int seals = fcntl(fd, F_GET_SEALS);
-  if (seals < 0 || (seals & (F_SEAL_SHRINK | F_SEAL_GROW)) != (F_SEAL_SHRINK | F_SEAL_GROW)) return nullptr;
   void* memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
   if (memory == MAP_FAILED) return nullptr;
   auto* page = static_cast<Page*>(memory);
@@ -76,15 +151,38 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
     munmap(memory, sizeof(Page));
     return nullptr;
   }
-  return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd));
+  return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd, true));
 }
 
 SharedScreen::~SharedScreen() {
-  munmap(page_, sizeof(Page));
+  if (mapped_) {
+    munmap(page_, sizeof(Page));
+  } else {
+    delete page_;
+  }
   close(fd_);
 }
 
 ScreenCells& SharedScreen::cells() { return page_->cells; }
+
+bool SharedScreen::offer() {
+  if (mapped_) return true;
+  // A page the last child shrank or grew has its size again; writing all
+  // of it makes it whole.
+  if (ftruncate(fd_, sizeof(Page)) != 0 || !transferWhole(pwrite, fd_, page_, sizeof(Page))) return false;
+  if (hasSize(fd_, sizeof(Page))) return true;
+  errno = EIO;
+  return false;
+}
+
+bool SharedScreen::takeBack() {
+  if (mapped_) return true;
+  // Read into a copy first: a short read leaves the screen as it was.
+  Page drawn{};
+  if (!transferWhole(pread, fd_, &drawn, sizeof drawn) || !hasSize(fd_, sizeof(Page))) return false;
+  page_->cells = drawn.cells;
+  return true;
+}
 
 std::string SharedScreen::environmentEntry() const {
   return std::string(kVariable) + "=" + std::to_string(fd_);

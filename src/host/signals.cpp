@@ -1,6 +1,5 @@
 #include "host/signals.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "host/pipe.h"
 #include "host/terminal_output.h"
 
 namespace tolvari::host::signals {
@@ -29,7 +29,8 @@ volatile sig_atomic_t haveCrashSettings = 0;
 alignas(16) char crashStack[64 * 1024];
 
 // The signals whose default action ends a process without a crash (the
-// real-time signals too, from SIGRTMIN to SIGRTMAX).
+// real-time signals too, from SIGRTMIN to SIGRTMAX, where the system has
+// them).
 constexpr int kTerminations[] = {
     SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,
     SIGVTALRM, SIGPROF, SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP, SIGIO,
@@ -78,15 +79,17 @@ bool anyTermination(F f) {
   for (const int s : kTerminations) {
     if (f(s)) return true;
   }
+#if defined(SIGRTMIN) && defined(SIGRTMAX)
   for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
     if (f(s)) return true;
   }
+#endif
   return false;
 }
 
 }  // namespace
 
-bool setUp() { return pipeEnds[0] >= 0 || pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) == 0; }
+bool setUp() { return pipeEnds[0] >= 0 || openPipe(pipeEnds, true); }
 
 void install() {
   // No SA_RESTART: a blocked call returns, so a termination is seen at once.

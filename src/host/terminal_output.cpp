@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "host/interruption.h"
+#include "host/parent_link.h"
 #include "host/signals.h"
 
 namespace tolvari::host::terminal_output {
@@ -25,6 +26,20 @@ int own = -1;  // the terminal opened again, non-blocking; -1 when refused
 // them back too).
 volatile sig_atomic_t changedFd = -1;
 volatile sig_atomic_t flagsFound = 0;
+
+constexpr int kOwnFlags = O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+
+#ifndef TOLVARI_PORTABLE
+// Linux: standard output's file opened again, as a file of its own (its
+// status flags are its own, not standard output's); -1 when refused.
+int openAgain() { return open("/proc/self/fd/1", kOwnFlags); }
+#else
+// Portable: the terminal opened again by its name; -1 when refused.
+int openAgain() {
+  const char* name = ttyname(STDOUT_FILENO);
+  return name != nullptr ? open(name, kOwnFlags) : -1;
+}
+#endif
 
 long millisecondsSince(const timespec& start) {
   timespec now{};
@@ -47,7 +62,7 @@ void keepNonBlocking(int fd) {
 }  // namespace
 
 void setUp() {
-  if (own < 0) own = open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (own < 0) own = openAgain();
 }
 
 int descriptor() { return own >= 0 ? own : STDOUT_FILENO; }
@@ -63,9 +78,14 @@ void writeAll(std::string_view bytes) {
     if (n > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(n));
     } else if (n < 0 && errno == EAGAIN) {
-      // Until the terminal takes output again, or a signal comes.
-      pollfd fds[2] = {{fd, POLLOUT, 0}, {signals::wakeFd(), POLLIN, 0}};
-      if (poll(fds, 2, -1) > 0 && (fds[1].revents & POLLIN)) signals::drainWakeUps();
+      // Until the terminal takes output again, or a signal comes, or the
+      // parent that tied this program to itself is gone (as when the
+      // terminal hangs up).
+      pollfd fds[3] = {{fd, POLLOUT, 0}, {signals::wakeFd(), POLLIN, 0}, {watchedParentFd(), POLLIN, 0}};
+      if (poll(fds, 3, -1) > 0) {
+        if (fds[1].revents & POLLIN) signals::drainWakeUps();
+        if ((fds[2].revents & (POLLIN | POLLHUP | POLLERR)) && parentGone()) throw ProgramInterrupted{SIGHUP};
+      }
     } else if (n == 0 || errno != EINTR) {
       throw ProgramInterrupted{SIGHUP};  // the terminal is gone
     }
@@ -75,7 +95,7 @@ void writeAll(std::string_view bytes) {
 void writeQuietly(std::string_view bytes) {
   // Where the terminal could not be opened again at the start, perhaps it
   // can now; else standard output, made non-blocking meanwhile.
-  const int late = own < 0 ? open("/proc/self/fd/1", O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC) : -1;
+  const int late = own < 0 ? openAgain() : -1;
   writeBriefly(late >= 0 ? late : descriptor(), bytes.data(), bytes.size());
   if (late >= 0) close(late);
 }

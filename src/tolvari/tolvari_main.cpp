@@ -1,6 +1,7 @@
 #include "drill_lookup/program_runner.h"
 #include "host/child_program.h"
 #include "host/command_line.h"
+#include "host/companion_program.h"
 #include "host/program_main.h"
 #include "tolvari/tolvari_program.h"
 
@@ -38,6 +39,7 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tolvari::host::noteExecutable(argc > 0 ? argv[0] : nullptr);
   if (const auto answered = tolvari::host::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
     return *answered;
   return tolvari::host::runOnTerminal("tolvari", tolvari::host::ScreenRole::kOwner,

@@ -5,16 +5,21 @@
 // the main program is killed outright. A child that cannot be started leaves
 // the main menu as it was, and one that paints garbage and ends badly leaves
 // it repainted in full.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "faults/fault_terminal.h"
 
@@ -98,6 +103,49 @@ TEST(MainProgramKilled, TheDrillProgramEndsWithIt) {
   ASSERT_EQ(tolvari.size(), 1U);
   const pid_t child = drillChild(tolvari.front());
   ASSERT_GT(child, 0);
+  kill(tolvari.front(), SIGKILL);
+  EXPECT_TRUE(waitUntil([&] { return waitpid(child, nullptr, WNOHANG) == child; }, std::chrono::seconds(5)))
+      << "drlsize outlived tolvari";
+  kill(child, SIGKILL);
+}
+
+// The same with the drill program's drawing held up by a terminal that takes
+// no more output: it ends all the same.
+TEST(MainProgramKilled, TheDrillProgramWaitingForTheTerminalEndsWithIt) {
+  adoptOrphans();
+  PtyTerminal::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\"; read line", programFolder() + "/" + kTolvari};
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
+  const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
+  ASSERT_EQ(tolvari.size(), 1U);
+  const pid_t child = drillChild(tolvari.front());
+  ASSERT_GT(child, 0);
+  const std::string descriptors = "/proc/" + std::to_string(child) + "/fd/";
+  const int output = open((descriptors + "1").c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
+  const int input = open((descriptors + "0").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+  ASSERT_GE(output, 0);
+  ASSERT_GE(input, 0);
+  // The terminal filled until it takes nothing more, even after a moment;
+  // then lookups until the drill program waits to draw: the keys after it
+  // stay unread.
+  const std::string block(4096, ' ');
+  for (bool took = true; took;) {
+    took = false;
+    while (write(output, block.data(), block.size()) > 0) took = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  terminal.send("2\r");
+  int unread = 0;
+  for (int key = 0; key < 40 && unread == 0; ++key) {
+    terminal.send(key % 2 == 0 ? "x" : "2\r");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ioctl(input, FIONREAD, &unread);
+  }
+  close(output);
+  close(input);
+  ASSERT_GT(unread, 0) << "the drill program never waited for the terminal";
   kill(tolvari.front(), SIGKILL);
   EXPECT_TRUE(waitUntil([&] { return waitpid(child, nullptr, WNOHANG) == child; }, std::chrono::seconds(5)))
       << "drlsize outlived tolvari";

@@ -1,10 +1,12 @@
 // The screen the two programs share is a page of memory any program holding
 // it can change. Whatever another program does to it, neither program writes
 // outside it or loses it: a cursor changed on the page does not move the
-// drill program's writing, and a drill program cannot shrink the page under
-// the main program. The drill program on its own joins only a page a parent
-// offers, never a file that looks like one, and leaves that page with the
-// colours reset.
+// drill program's writing, and a drill program that shrinks or grows the
+// page leaves the main program whole (the sealed page of the Linux path
+// refuses the change; the portable path's page takes it, and the main
+// program, which never maps its page, reads it without a fault). The drill
+// program on its own joins only a page a parent offers, never a file that
+// looks like one, and leaves that page with the colours reset.
 #include "host/shared_screen.h"
 
 #include <fcntl.h>
@@ -19,8 +21,10 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "faults/fault_terminal.h"
+#include "support/host_path.h"
 #include "support/screen_script.h"
 
 namespace tolvari::testing {
@@ -35,7 +39,9 @@ std::unique_ptr<SharedScreen> pageOf(pid_t pid) {
   for (const auto& entry : std::filesystem::directory_iterator(descriptors)) {
     std::error_code error;
     const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
-    if (target.rfind("/memfd:tolvari-screen", 0) != 0) continue;
+    // A memory file (the Linux path) or a deleted temporary file (the
+    // portable path) of that name.
+    if (target.find("tolvari-screen") == std::string::npos) continue;
     const int fd = open(entry.path().c_str(), O_RDWR);
     if (fd < 0) return nullptr;
     setenv(SharedScreen::kVariable, std::to_string(fd).c_str(), 1);
@@ -83,11 +89,50 @@ INSTANTIATE_TEST_SUITE_P(Places, CursorChangedOnThePage,
                            return "Row" + number(test.param.row) + "Column" + number(test.param.column);
                          });
 
-// A drill program that truncates the page it was given, then ends well.
-TEST_F(LoneTolvari, ADrillProgramThatTruncatesThePageLeavesTheMainMenuWhole) {
-  writeDrillScript("truncate -s 0 /proc/self/fd/$TOLVARI_SCREEN_FD 2>/dev/null\nexit 0");
-  expectMainMenuAfterItem12(options());
+// A drill program that changes the size of the page it was given to so many
+// bytes, then ends well; the next drill program still gets a whole page.
+class ADrillProgramThatResizesThePage : public LoneTolvari,
+                                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ADrillProgramThatResizesThePage, LeavesTheMainMenuAndThePageWhole) {
+  const std::filesystem::path before = folder_.path() / "before";
+  const std::filesystem::path after = folder_.path() / "after";
+  const std::string page = "/proc/self/fd/$TOLVARI_SCREEN_FD";
+  writeDrillScript("stat -L -c %s " + page + " >'" + before.string() + "'\ntruncate -s " + GetParam() + " " +
+                   page + " 2>/dev/null\nstat -L -c %s " + page + " >'" + after.string() + "'\nexit 0");
+  ScreenScript script(options(), false);
+  script.type("x").type("12").type("\r");
+  EXPECT_EQ(script.terminal().waitForScreen(script.model()), "");
+  const auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  ASSERT_FALSE(read(before).empty()) << "the drill script did not run";
+  EXPECT_EQ(read(after), kPortablePath ? std::string(GetParam()) + "\n" : read(before))
+      << (kPortablePath ? "the page's size did not change" : "the sealed page changed its size");
+
+  // The real drill program now, on the page as it is offered again.
+  std::filesystem::remove(folder_.path() / kDrlsize);
+  std::filesystem::copy_file(programFolder() + "/" + kDrlsize, folder_.path() / kDrlsize);
+  PtyTerminal& terminal = script.terminal();
+  terminal.send("12\r");
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  const std::vector<pid_t> children = childrenOf(terminal.pid());
+  ASSERT_EQ(children.size(), 1U);
+  EXPECT_NE(pageOf(children.front()), nullptr) << "the drill program holds no whole page";
+  terminal.send("2\r");
+  ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+  terminal.send("m");
+  expectMainMenuBack(terminal);
+  terminal.send("q\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectHandedBack(terminal);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ADrillProgramThatResizesThePage, ::testing::Values("0", "2000", "1048576"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                           return std::string("To") + test.param + "Bytes";
+                         });
 
 // The drill program on its own, given a page as a parent would give it.
 TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
@@ -97,6 +142,7 @@ TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
   options.environment.push_back(page->environmentEntry());
   PtyTerminal terminal(options);
   ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  ASSERT_TRUE(page->takeBack());
   EXPECT_EQ(page->cells().cells[9][25].code, 'I') << "the page was not joined";
   terminal.send("2\r");
   ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
@@ -105,35 +151,56 @@ TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
   expectHandedBack(terminal);
 }
 
-// A regular file with a page's size and contents, named as the page would be.
-TEST(DrillProgramOnAFileLikeAPage, OwnsItsScreenAndLeavesTheFileAlone) {
+// A regular file with a page's size and contents, named as the page would
+// be: one with a name in a folder (Linked), and one whose name is gone, as
+// the portable path's page has none. Neither is sealed: on the Linux path
+// the drill program joins neither; on the portable path it joins only the
+// nameless one, which is all a page there is.
+class DrillProgramOnAFileLikeAPage : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DrillProgramOnAFileLikeAPage, JoinsItOnlyWhereSuchAFileIsAPage) {
+  const bool linked = GetParam();
   const auto page = SharedScreen::create();
   ASSERT_NE(page, nullptr);
   const std::string entry = page->environmentEntry();
-  std::ifstream pageBytes("/proc/self/fd/" + entry.substr(entry.find('=') + 1), std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(pageBytes)), std::istreambuf_iterator<char>());
+  const auto contents = [](const std::string& fdText) {
+    std::ifstream in("/proc/self/fd/" + fdText, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const std::string bytes = contents(entry.substr(entry.find('=') + 1));
   ASSERT_FALSE(bytes.empty());
   TemporaryFolder folder;
   const std::filesystem::path file = folder.path() / "page";
   std::ofstream(file, std::ios::binary) << bytes;
   const int fd = open(file.c_str(), O_RDWR);  // inherited by the drill program
   ASSERT_GT(fd, 2);
+  if (!linked) std::filesystem::remove(file);
+  const bool joins = !linked && kPortablePath;
 
   PtyTerminal::Options options = programOptions(kDrlsize);
   options.environment.push_back(std::string(SharedScreen::kVariable) + "=" + std::to_string(fd));
   PtyTerminal terminal(options);
   ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
-  EXPECT_TRUE(terminal.alternateScreen()) << "the file was taken for a page";
+  EXPECT_EQ(terminal.alternateScreen(), !joins)
+      << (joins ? "the page was not joined" : "the file was joined");
   terminal.send("2\r");
   ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
   terminal.send("m");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
+  const std::string left = contents(std::to_string(fd));
   close(fd);
-  std::ifstream after(file, std::ios::binary);
-  EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(after)), std::istreambuf_iterator<char>()) == bytes)
-      << "the drill program wrote into the file";
+  if (joins) {
+    EXPECT_NE(left, bytes) << "the drill program did not draw on the page";
+  } else {
+    EXPECT_EQ(left, bytes) << "the drill program wrote into the file";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, DrillProgramOnAFileLikeAPage, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& test) {
+                           return std::string(test.param ? "Linked" : "Unlinked");
+                         });
 
 }  // namespace
 }  // namespace tolvari::testing

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <ostream>
+#include <string>
 
 #include "install/install_support.h"
 
@@ -76,6 +78,38 @@ TEST_F(CompanionLookup, FromTheResolvedPath) {
   expectDrillProgramRuns(elsewhere / "tolvari", libexec() / "drlsize.ovl");
   EXPECT_FALSE(fs::exists(mark));
 }
+
+// Started by a bare name the shell found on the search path (after empty and
+// "." entries), or by a path relative to the current directory, tolvari
+// finds its own folder as when started by its full path; a drill program in
+// the current directory is not its own.
+struct StartedAs {
+  const char* name;
+  const char* command;  // run by sh -c, in the folder holding bin/
+};
+
+void PrintTo(const StartedAs& started, std::ostream* out) { *out << started.name; }
+
+class CompanionLookupStartedAs : public CompanionLookup, public ::testing::WithParamInterface<StartedAs> {};
+
+TEST_P(CompanionLookupStartedAs, FindsItsOwnFolder) {
+  putDrillProgram(bin());
+  const fs::path mark = putDecoy(root_.path());
+  PtyTerminal::Options options;
+  options.arguments = {"-c", GetParam().command};
+  options.workingDirectory = root_.path().string();
+  options.environment.push_back("PATH=::.:" + bin().string());
+  expectDrillProgramRuns("/bin/sh", bin() / "drlsize.ovl", options);
+  EXPECT_FALSE(fs::exists(mark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, CompanionLookupStartedAs,
+                         ::testing::Values(StartedAs{"ByNameOnThePath", "exec tolvari"},
+                                           StartedAs{"ByRelativePath", "exec bin/tolvari"},
+                                           StartedAs{"ByDotSlash", "cd bin && exec ./tolvari"}),
+                         [](const ::testing::TestParamInfo<StartedAs>& test) {
+                           return std::string(test.param.name);
+                         });
 
 // tolvari alone: drill programs in the current directory and on the search
 // path are not run; the main menu comes back and everything else works.
