@@ -99,31 +99,33 @@ void expectEndsBySigtermWithoutReading(PtyTerminal& terminal) {
   EXPECT_TRUE(settings.c_lflag & ECHO);
 }
 
+// Fills the terminal's output, written as the program writes (without output
+// processing, which the system stops sooner), until the terminal takes
+// nothing more, even after a moment: the system moves some of what it holds
+// on to the reading side.
+void fillTheTerminal() {
+  termios cooked{};
+  tcgetattr(STDOUT_FILENO, &cooked);
+  termios plain = cooked;
+  plain.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &plain);
+  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
+  fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
+  const std::string block(4096, 'x');
+  for (bool took = true; took;) {
+    took = false;
+    while (write(STDOUT_FILENO, block.data(), block.size()) > 0) took = true;
+    std::this_thread::sleep_for(100ms);
+  }
+  fcntl(STDOUT_FILENO, F_SETFL, flags);
+  tcsetattr(STDOUT_FILENO, TCSANOW, &cooked);
+}
+
 // The terminal already holds all the output it can when the program starts:
 // its first write, which takes the terminal, waits.
 TEST(OutputBlockedAtTheStart, SigtermEndsTheProgram) {
   PtyTerminal::Options options = programOptions(kTolvari);
-  options.inChild = [] {
-    // Written as the program writes, without output processing (which the
-    // system stops sooner), until the terminal takes nothing more, even
-    // after a moment: the system moves some of what it holds on to the
-    // reading side.
-    termios cooked{};
-    tcgetattr(STDOUT_FILENO, &cooked);
-    termios plain = cooked;
-    plain.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-    tcsetattr(STDOUT_FILENO, TCSANOW, &plain);
-    const int flags = fcntl(STDOUT_FILENO, F_GETFL);
-    fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
-    const std::string block(4096, 'x');
-    for (bool took = true; took;) {
-      took = false;
-      while (write(STDOUT_FILENO, block.data(), block.size()) > 0) took = true;
-      std::this_thread::sleep_for(100ms);
-    }
-    fcntl(STDOUT_FILENO, F_SETFL, flags);
-    tcsetattr(STDOUT_FILENO, TCSANOW, &cooked);
-  };
+  options.inChild = fillTheTerminal;
   PtyTerminal terminal(options);
   const pid_t pid = terminal.pid();
   // Its handlers installed, then asleep: waiting for the terminal.
@@ -181,26 +183,6 @@ TEST_F(OutputBlockedByTheDrillProgram, ManySignalsThenTheChildsEndIsNotLost) {
   terminal_->send("q\r");
   EXPECT_EQ(terminal_->waitForExit(5s), 0);
   EXPECT_FALSE(processExists(flooder_));
-}
-
-// Fills the terminal's output, written as the program writes, until the
-// terminal takes nothing more, even after a moment.
-void fillTheTerminal() {
-  termios cooked{};
-  tcgetattr(STDOUT_FILENO, &cooked);
-  termios plain = cooked;
-  plain.c_oflag &= ~static_cast<tcflag_t>(OPOST);
-  tcsetattr(STDOUT_FILENO, TCSANOW, &plain);
-  const int flags = fcntl(STDOUT_FILENO, F_GETFL);
-  fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
-  const std::string block(4096, 'x');
-  for (bool took = true; took;) {
-    took = false;
-    while (write(STDOUT_FILENO, block.data(), block.size()) > 0) took = true;
-    std::this_thread::sleep_for(100ms);
-  }
-  fcntl(STDOUT_FILENO, F_SETFL, flags);
-  tcsetattr(STDOUT_FILENO, TCSANOW, &cooked);
 }
 
 // A terminal the program cannot open again, as another user's (after su) or

@@ -89,15 +89,20 @@ TEST(ChildStopped, EndsWithTheMainProgram) {
   }
 }
 
+// tolvari started by a shell that goes on after it ends.
+PtyTerminal::Options underAShellThatGoesOn() {
+  PtyTerminal::Options options;
+  options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\"; read line", programFolder() + "/" + kTolvari};
+  return options;
+}
+
 // Killed outright (no handler runs) under a shell that goes on, the main
 // program cannot end its child: the system does, rather than leave it on the
 // terminal. The child, adopted by the test, is waited for here.
 TEST(MainProgramKilled, TheDrillProgramEndsWithIt) {
   adoptOrphans();
-  PtyTerminal::Options options;
-  options.program = "/bin/sh";
-  options.arguments = {"-c", "\"$0\"; read line", programFolder() + "/" + kTolvari};
-  PtyTerminal terminal(options);
+  PtyTerminal terminal(underAShellThatGoesOn());
   ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
   const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
   ASSERT_EQ(tolvari.size(), 1U);
@@ -113,10 +118,7 @@ TEST(MainProgramKilled, TheDrillProgramEndsWithIt) {
 // no more output: it ends all the same.
 TEST(MainProgramKilled, TheDrillProgramWaitingForTheTerminalEndsWithIt) {
   adoptOrphans();
-  PtyTerminal::Options options;
-  options.program = "/bin/sh";
-  options.arguments = {"-c", "\"$0\"; read line", programFolder() + "/" + kTolvari};
-  PtyTerminal terminal(options);
+  PtyTerminal terminal(underAShellThatGoesOn());
   ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
   const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
   ASSERT_EQ(tolvari.size(), 1U);
