@@ -14,8 +14,14 @@ bool endsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
-bool isXterm(std::string_view term) {
-  return term == "xterm" || startsWith(term, "xterm-256") || startsWith(term, "xterm-direct");
+// A printable, bounded copy of TERM for a message: the terminal must not
+// get control bytes from it.
+std::string shownName(std::string_view term) {
+  constexpr std::size_t kMost = 40;
+  std::string name;
+  for (const char c : term.substr(0, kMost)) name += c > ' ' && c < 0x7f ? c : '?';
+  if (term.size() > kMost) name += "...";
+  return name;
 }
 
 }  // namespace
@@ -49,56 +55,219 @@ TerminalEnvironment environmentOfTerminal() {
   environment.screenSession = variable("STY");
   environment.tmux = variable("TMUX");
   environment.utf8Locale = localeIsUtf8(variable("LC_ALL"), variable("LC_CTYPE"), variable("LANG"));
+  environment.noColor = !variable("NO_COLOR").empty();
   return environment;
 }
 
-TerminalTraits traitsFor(const TerminalEnvironment& environment) {
+namespace {
+
+using enum ColorMode;
+using enum RuleMatch;
+using enum Says;
+using enum Refusal;
+
+// The rules, most particular first. Measured means seen in the real
+// terminal (the real-terminal tests keep it so).
+constexpr TerminalRule kRules[] = {
+    // GNU screen 4.9 (measured): ignores REP, erases in the outer terminal's
+    // default colours (its bce is off), shows the line-drawing block as "#";
+    // it passes 256-colour entries on and brings them down itself where the
+    // outer terminal has fewer, and has no 24-bit colour.
+    {kInGnuScreen, "", {}, kPalette256, kNo, kNo, kNo, kNo, kNone},
+    // tmux 3.3 (measured): REP after an ASCII character, ECH and erasing in
+    // the current colours, though its entries declare none of them; its
+    // line-drawing set has a block.
+    {kInTmux, "", {}, {}, kYes, kYes, kYes, kYes, kNone},
+    // The emulators that say so show 24-bit colour: the PC's own palette.
+    {kColorTermIs, "truecolor", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kColorTermIs, "24bit", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    // A direct-colour entry's colour numbers are RGB values, so 24-bit.
+    {kTermEndsWith, "-direct", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermEndsWith, "-256color", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    // xterm shows 256 colours under its plain name too (its entry says 8),
+    // and repeats, erases in colour.
+    {kTermIs, "xterm", kPalette256, {}, kYes, kYes, kYes, kNothing, kNone},
+    {kTermStartsWith, "xterm-256", {}, {}, kYes, kYes, kYes, kNothing, kNone},
+    {kTermStartsWith, "xterm-direct", {}, {}, kYes, kYes, kYes, kNothing, kNone},
+    // GNU screen's names (inside tmux, tmux's old ones) and tmux's: both
+    // show 256 colours whatever the entry says (measured).
+    {kTermStartsWith, "screen", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "tmux", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    // Emulators whose TERM names lack "256color" but which show 256 colours,
+    // named here for machines without their entries.
+    {kTermStartsWith, "alacritty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "xterm-kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "foot", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "wezterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "contour", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "mintty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "ms-terminal", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "iTerm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "iterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    // The Linux console has 16 colours, and they are the PC's palette;
+    // it erases in colour and its line-drawing set has a block.
+    {kTermIs, "linux", kSixteen, {}, kNo, kYes, kYes, kYes, kNone},
+    // rxvt erases in colour; rxvt-unicode also blanks with ECH.
+    {kTermStartsWith, "rxvt-unicode", {}, {}, kNothing, kYes, kYes, kNothing, kNone},
+    {kTermStartsWith, "rxvt", {}, {}, kNothing, kNothing, kYes, kNothing, kNone},
+    // Terminals without colour, for machines without their entries: the
+    // plain rendering.
+    {kTermIs, "vt100", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt102", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt220", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt320", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt420", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt510", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "xterm-mono", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    // Terminals that cannot address the cursor in the ANSI form, for
+    // machines without their entries: none at all (dumb, a line of unknown
+    // type, printing terminals, glass teletypes), or in a form of their own.
+    {kTermIs, "dumb", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "unknown", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "network", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "dialup", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "lpr", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "printer", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermStartsWith, "tty3", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "tty43", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "glasstty", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermStartsWith, "vt52", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "adm3", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "wy50", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "wy60", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "tvi9", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+};
+
+struct Host {
+  bool gnuScreen;
+  bool tmux;
+};
+
+Host hostOf(const TerminalEnvironment& environment) {
   const std::string_view term = environment.term;
   // GNU screen names its sessions in STY; a screen TERM outside tmux (which
-  // once called its terminals screen too) is GNU screen's as well. It repeats
-  // nothing, has no 24-bit colour and erases in the terminal's own colours.
+  // once called its terminals screen too) is GNU screen's as well. STY wins
+  // over tmux around it.
   const bool gnuScreen =
       !environment.screenSession.empty() || (startsWith(term, "screen") && environment.tmux.empty());
   const bool tmux = !gnuScreen && (!environment.tmux.empty() || startsWith(term, "tmux"));
-  const bool xterm = !gnuScreen && isXterm(term);
+  return {gnuScreen, tmux};
+}
+
+bool matches(const TerminalRule& rule, const TerminalEnvironment& environment, Host host) {
+  switch (rule.match) {
+    case kInGnuScreen:
+      return host.gnuScreen;
+    case kInTmux:
+      return host.tmux;
+    case kColorTermIs:
+      return environment.colorTerm == rule.text;
+    case kTermIs:
+      return environment.term == rule.text;
+    case kTermStartsWith:
+      return startsWith(environment.term, rule.text);
+    case kTermEndsWith:
+      return endsWith(environment.term, rule.text);
+  }
+  return false;
+}
+
+// What the matching rules say of one ability; kNothing when none does.
+template <typename Field>
+Says firstSaid(const TerminalEnvironment& environment, Host host, Field field) {
+  for (const TerminalRule& rule : kRules) {
+    if (matches(rule, environment, host) && rule.*field != kNothing) return rule.*field;
+  }
+  return kNothing;
+}
+
+std::optional<ColorMode> firstColors(const TerminalEnvironment& environment, Host host,
+                                     std::optional<ColorMode> TerminalRule::*field) {
+  for (const TerminalRule& rule : kRules) {
+    if (matches(rule, environment, host) && (rule.*field).has_value()) return rule.*field;
+  }
+  return std::nullopt;
+}
+
+bool decide(Says said, bool declared) { return said == kNothing ? declared : said == kYes; }
+
+// The colours an entry declares: direct colour (the colour number an RGB
+// value), 256, at least 8 (given the 16 ANSI colours), or none.
+ColorMode declaredColors(const TerminfoEntry& entry) {
+  if (entry.colors >= 0x1000000) return kTrueColor;
+  if (entry.colors >= 256) return kPalette256;
+  if (entry.colors >= 8) return kSixteen;
+  return kPlain;
+}
+
+// The order of the modes, fewest colours first.
+int rank(ColorMode mode) {
+  switch (mode) {
+    case kPlain:
+      return 0;
+    case kSixteen:
+      return 1;
+    case kPalette256:
+      return 2;
+    case kTrueColor:
+      return 3;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const std::span<const TerminalRule> kTerminalRules = kRules;
+
+TerminalTraits traitsFor(const TerminalEnvironment& environment) {
+  const Host host = hostOf(environment);
+  const TerminfoEntry* entry = environment.entry;
 
   TerminalTraits traits;
-  const bool trueColor = environment.colorTerm == "truecolor" || environment.colorTerm == "24bit";
-  if (trueColor && !gnuScreen) {
-    traits.colors = ColorMode::kTrueColor;
-  } else if (endsWith(term, "-256color") || endsWith(term, "-direct")) {
-    traits.colors = ColorMode::kPalette256;
-  } else {
-    traits.colors = ColorMode::kSixteen;
+  const std::optional<ColorMode> ruled = firstColors(environment, host, &TerminalRule::colors);
+  traits.colors = ruled ? *ruled : entry != nullptr ? declaredColors(*entry) : kSixteen;
+  if (const auto most = firstColors(environment, host, &TerminalRule::mostColors);
+      most && rank(*most) < rank(traits.colors)) {
+    traits.colors = *most;
   }
-  if (environment.utf8Locale) {
-    traits.glyphs = GlyphSet::kUtf8;
-  } else {
-    // tmux and the Linux console show the line-drawing set's "0" as a block.
-    traits.glyphs =
-        tmux || (term == "linux" && !gnuScreen) ? GlyphSet::kLineDrawingAndBlock : GlyphSet::kLineDrawing;
-  }
-  traits.repeat = xterm || tmux;
-  traits.eraseCharacters =
-      xterm || tmux || (!gnuScreen && (term == "linux" || startsWith(term, "rxvt-unicode")));
-  traits.backgroundErase = xterm || tmux || (!gnuScreen && (term == "linux" || startsWith(term, "rxvt")));
+  if (environment.noColor) traits.colors = kPlain;
+
+  const bool block = firstSaid(environment, host, &TerminalRule::lineDrawingBlock) == kYes;
+  traits.glyphs = environment.utf8Locale ? GlyphSet::kUtf8
+                  : block                ? GlyphSet::kLineDrawingAndBlock
+                                         : GlyphSet::kLineDrawing;
+  traits.repeat =
+      decide(firstSaid(environment, host, &TerminalRule::repeat), entry != nullptr && entry->repeatCharacter);
+  traits.eraseCharacters = decide(firstSaid(environment, host, &TerminalRule::eraseCharacters),
+                                  entry != nullptr && entry->eraseCharacters);
+  traits.backgroundErase = decide(firstSaid(environment, host, &TerminalRule::backgroundErase),
+                                  entry != nullptr && entry->backColorErase);
   return traits;
 }
 
-const char* terminalTypeProblem(const char* term) {
-  if (term == nullptr) {
-    return "TERM is not set, so the type of this terminal is unknown; set TERM to the terminal's type (for "
-           "example TERM=xterm-256color) and start again";
+std::string terminalTypeProblem(const TerminalEnvironment& environment, bool termSet) {
+  constexpr std::string_view kSetIt =
+      "set TERM to the terminal's type (for example TERM=xterm-256color) and start again";
+  if (!termSet) return "TERM is not set, so the type of this terminal is unknown; " + std::string(kSetIt);
+  if (environment.term.empty())
+    return "TERM is empty, so the type of this terminal is unknown; " + std::string(kSetIt);
+  const Host host = hostOf(environment);
+  Refusal refusal = kNone;
+  for (const TerminalRule& rule : kRules) {
+    if (refusal == kNone && rule.refused != kNone && matches(rule, environment, host)) refusal = rule.refused;
   }
-  if (*term == '\0') {
-    return "TERM is empty, so the type of this terminal is unknown; set TERM to the terminal's type (for "
-           "example TERM=xterm-256color) and start again";
+  if (const TerminfoEntry* entry = environment.entry) {
+    if (entry->hardcopy || entry->genericType || entry->cursorAddress.empty()) {
+      refusal = kNoCursor;
+    } else if (!isAnsiCursorAddress(entry->cursorAddress)) {
+      refusal = kOtherCursor;
+    }
   }
-  if (std::string_view(term) == "dumb") {
-    return "TERM is dumb, a terminal that cannot move the cursor; start again in one that can, with TERM set "
-           "to its type (for example TERM=xterm-256color)";
-  }
-  return nullptr;
+  if (refusal == kNone) return {};
+  return "TERM is " + shownName(environment.term) + ", a terminal that cannot move the cursor" +
+         (refusal == kOtherCursor ? " as ANSI terminals do" : "") +
+         "; start again in one that can, with TERM set to its type (for example TERM=xterm-256color)";
 }
 
 }  // namespace tolvari::codec

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -15,6 +16,7 @@ constexpr std::string_view kVersion = TOLVARI_VERSION;
 constexpr std::string_view kOptions =
     "\n"
     "Options:\n"
+    "  -C, --no-color        draw without colour (as NO_COLOR does)\n"
     "  -h, --help            show this text and exit\n"
     "      --version         show the version and exit\n"
     "Any other argument is ignored.\n"
@@ -51,6 +53,17 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::str
     return 1;
   }
   return std::nullopt;
+}
+
+void applyNoColorOption(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    if (argument == "-C" || argument == "--no-color") {
+      setenv("NO_COLOR", "1", 1);
+      return;
+    }
+  }
 }
 
 }  // namespace tolvari::host

@@ -8,7 +8,7 @@ namespace {
 
 // What the program is and its keys; the options and the manual follow.
 constexpr std::string_view kUsage =
-    "Usage: tolvari [--help | --version]\n"
+    "Usage: tolvari [-C | --no-color] [--help | --version]\n"
     "A keyboard-driven reference calculator for an 80x25 colour text screen:\n"
     "units, temperatures, Roman numerals, screw threads with their tap drills,\n"
     "wire gauges and twist drill sizes. It needs a terminal of at least 80x25.\n"
@@ -40,6 +40,7 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 int main(int argc, char** argv) {
   if (const auto answered = tolvari::host::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
     return *answered;
+  tolvari::host::applyNoColorOption(argc, argv);
   return tolvari::host::runOnTerminal("tolvari", tolvari::host::ScreenRole::kOwner,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram& children) {
                                         TerminalProgramRunner runner(children);

@@ -18,7 +18,11 @@ namespace {
 
 using testing::RepeatModel;
 
-int pcColor(const VTermColor& c, ColorMode mode) {
+// The PC colour a cell's colour stands for; the terminal's default colours
+// are light grey on black (whenDefault).
+int pcColor(const VTermColor& c, ColorMode mode, int whenDefault) {
+  if (VTERM_COLOR_IS_DEFAULT_FG(&c) || VTERM_COLOR_IS_DEFAULT_BG(&c)) return whenDefault;
+  if (mode == ColorMode::kPlain) return -1;
   if (VTERM_COLOR_IS_INDEXED(&c)) return testing::pcColorOfIndex(c.indexed.idx, mode);
   if (mode != ColorMode::kTrueColor) return -1;
   return testing::pcColorOfRgb((std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) |
@@ -58,14 +62,20 @@ class Emulator {
         const char32_t glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
         const Cell& want = model.cells[r][c];
         const char32_t wantGlyph = expectedGlyph(want.code, traits_.glyphs);
-        const int fg = pcColor(cell.fg, traits_.colors);
-        const int bg = pcColor(cell.bg, traits_.colors);
-        if (glyph == wantGlyph && fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute))
-          continue;
+        const int fg = pcColor(cell.fg, traits_.colors, kLightGrey);
+        const int bg = pcColor(cell.bg, traits_.colors, kBlack);
+        // The plain rendering: no colour at all, reverse video where the
+        // attribute asks for it; the colours elsewhere, never reverse.
+        const bool plain = traits_.colors == ColorMode::kPlain;
+        const bool colorsRight =
+            plain ? fg == kLightGrey && bg == kBlack
+                  : fg == foregroundOf(want.attribute) && bg == backgroundOf(want.attribute);
+        const bool reverseRight = (cell.attrs.reverse != 0) == (plain && shownInReverse(want.attribute));
+        if (glyph == wantGlyph && colorsRight && reverseRight) continue;
         report += "row " + std::to_string(r) + " col " + std::to_string(c) + ": U+" +
                   std::to_string(static_cast<unsigned>(glyph)) + " fg " + std::to_string(fg) + " bg " +
-                  std::to_string(bg) + ", want code " + std::to_string(want.code) + " attr " +
-                  std::to_string(want.attribute) + "\n";
+                  std::to_string(bg) + (cell.attrs.reverse != 0 ? " reverse" : "") + ", want code " +
+                  std::to_string(want.code) + " attr " + std::to_string(want.attribute) + "\n";
         if (report.size() > 2000) return report;
       }
     }
@@ -116,6 +126,11 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
        RepeatModel::kAsciiOnly},
       {"GNU screen, line drawing", traits(false, false, false, ColorMode::kSixteen, GlyphSet::kLineDrawing),
        RepeatModel::kNothing},
+      {"GNU screen, 256 colours", traits(false, false, false, ColorMode::kPalette256), RepeatModel::kNothing},
+      // The plain rendering, with and without erasing and repeating.
+      {"plain, vt100", traits(false, false, false, ColorMode::kPlain, GlyphSet::kLineDrawing)},
+      {"plain, xterm", traits(true, true, true, ColorMode::kPlain)},
+      {"plain, tmux", traits(true, true, true, ColorMode::kPlain), RepeatModel::kAsciiOnly},
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);

@@ -31,7 +31,8 @@ struct ShownCell {
   char32_t glyph = U' ';
   ShownColor foreground;
   ShownColor background;
-  bool otherAttributes = false;  // bold, dim, reverse and so on: never asked for
+  bool reverse = false;          // reverse video
+  bool otherAttributes = false;  // bold, dim, underline and so on: never asked for
 };
 
 // The 80 x 25 cells at the top left of what the terminal shows, and its
@@ -51,7 +52,8 @@ struct ShownScreen {
 // set, which show as tmux draws them.
 ShownScreen parseCapture(std::string_view capture);
 
-// How the program is to show the model: its glyphs and its colours.
+// How the program is to show the model: its glyphs and its colours (in the
+// plain rendering, none: reverse video where the renderer says).
 struct Rendition {
   codec::GlyphSet glyphs = codec::GlyphSet::kUtf8;
   codec::ColorMode colors = codec::ColorMode::kSixteen;
@@ -63,7 +65,8 @@ char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet glyphs);
 // Every cell (glyph, colours) where the terminal does not show the model as
 // the rendition gives it, and the cursor if it is elsewhere; "" when it
 // shows the model. A blank is compared by its background alone: its
-// foreground shows nowhere. Colours must be in the rendition's form: 16
+// foreground shows nowhere. Reverse video only in the plain rendering,
+// where no colour may show at all. Colours must be in the rendition's form: 16
 // ANSI colours, the chosen 256-colour entries, or the VGA values; the
 // terminal's default colours stand for light grey on black.
 std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, const Rendition& rendition);
