@@ -57,6 +57,8 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   traits.repeat = (bits & 4) != 0 && repeatModelFrom(model) != testing::RepeatModel::kNothing;
   traits.eraseCharacters = (bits & 8) != 0;
   traits.backgroundErase = (bits & 16) != 0;
+  traits.columnAddress = (model & 8) != 0;
+  if ((model & 16) != 0) traits.colors = codec::ColorMode::kPlain;
   return traits;
 }
 
@@ -116,18 +118,26 @@ class EmulatedTerminal {
         const Cell& want = model.cell(r, c);
         const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
         const char32_t glyph = expectedGlyph(want.code, traits.glyphs);
+        // The plain rendering shows no colour at all, and reverse video
+        // where the renderer sets a cell apart; the others never reverse.
+        const bool plain = traits.colors == codec::ColorMode::kPlain;
         const int foreground = pcColor(cell.fg, kLightGrey, traits.colors);
         const int background = pcColor(cell.bg, kBlack, traits.colors);
-        if (shown != glyph || foreground != foregroundOf(want.attribute) ||
-            background != backgroundOf(want.attribute)) {
+        const int wantForeground = plain ? kLightGrey : foregroundOf(want.attribute);
+        const int wantBackground = plain ? kBlack : backgroundOf(want.attribute);
+        const bool reverse = cell.attrs.reverse != 0;
+        const bool wantReverse = plain && codec::shownInReverse(want.attribute);
+        if (shown != glyph || foreground != wantForeground || background != wantBackground ||
+            reverse != wantReverse) {
           std::fprintf(stderr,
                        "row %d column %d shows U+%04X in %d on %d, the screen has U+%04X in %d on %d\n", r, c,
                        static_cast<unsigned>(shown), foreground, background, static_cast<unsigned>(glyph),
                        foregroundOf(want.attribute), backgroundOf(want.attribute));
         }
         FUZZ_CHECK(shown == glyph);
-        FUZZ_CHECK(foreground == foregroundOf(want.attribute));
-        FUZZ_CHECK(background == backgroundOf(want.attribute));
+        FUZZ_CHECK(foreground == wantForeground);
+        FUZZ_CHECK(background == wantBackground);
+        FUZZ_CHECK(reverse == wantReverse);
       }
     }
     VTermPos cursor{};

@@ -178,7 +178,7 @@ void Renderer::clearAll(std::string& out) {
   out += "\x1b[0m";
   pen_ = traits_.colors == ColorMode::kPlain ? kPlainNormal : -1;
   setPen(kDefaultAttribute, out);
-  out += "\x1b[H\x1b[2J";
+  out += "\x1b[H\x1b[J";
   // Whatever drew before may have left either character set selected.
   selected_ = Charset::kEither;
   const ShownCell cleared{' ', erasesInPen() ? std::uint16_t{kDefaultAttribute} : kUnknown};
@@ -189,7 +189,7 @@ void Renderer::clearAll(std::string& out) {
 }
 
 void Renderer::clearInDefaultColors(std::string& out) {
-  out += "\x1b[0m\x1b[H\x1b[2J";
+  out += "\x1b[0m\x1b[H\x1b[J";
   pen_ = -1;
   selected_ = Charset::kEither;
   for (auto& row : shown_) row.fill({' ', kUnknown});
@@ -244,9 +244,11 @@ void Renderer::moveTo(int row, int column, std::string& out) {
     toStart += vertical.view();
     toStart += '\r';
     if (column > 0) appendSequence(toStart, column, 'C');
-    Sequence& toColumn = ways[count++];
-    toColumn += vertical.view();
-    appendSequence(toColumn, column + 1, 'G');
+    if (traits_.columnAddress) {
+      Sequence& toColumn = ways[count++];
+      toColumn += vertical.view();
+      appendSequence(toColumn, column + 1, 'G');
+    }
     if (!pendingWrap) {
       const int right = column - cursorColumn_;
       Sequence& relative = ways[count++];

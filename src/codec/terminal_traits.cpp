@@ -70,73 +70,84 @@ using enum Refusal;
 // terminal (the real-terminal tests keep it so).
 constexpr TerminalRule kRules[] = {
     // GNU screen 4.9 (measured): ignores REP, erases in the outer terminal's
-    // default colours (its bce is off), shows the line-drawing block as "#";
+    // default colours (its bce is off), shows the line-drawing block as "#",
+    // moves to a column with CHA;
     // it passes 256-colour entries on and brings them down itself where the
     // outer terminal has fewer, and has no 24-bit colour.
-    {kInGnuScreen, "", {}, kPalette256, kNo, kNo, kNo, kNo, kNone},
+    {kInGnuScreen, "", {}, kPalette256, kNo, kNo, kNo, kNo, kYes, kNone},
     // tmux 3.3 (measured): REP after an ASCII character, ECH and erasing in
     // the current colours, though its entries declare none of them; its
-    // line-drawing set has a block.
-    {kInTmux, "", {}, {}, kYes, kYes, kYes, kYes, kNone},
+    // line-drawing set has a block; CHA.
+    {kInTmux, "", {}, {}, kYes, kYes, kYes, kYes, kYes, kNone},
     // The emulators that say so show 24-bit colour: the PC's own palette.
-    {kColorTermIs, "truecolor", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kColorTermIs, "24bit", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kColorTermIs, "truecolor", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kColorTermIs, "24bit", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
     // A direct-colour entry's colour numbers are RGB values, so 24-bit.
-    {kTermEndsWith, "-direct", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermEndsWith, "-256color", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermEndsWith, "-direct", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermEndsWith, "-256color", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
     // xterm shows 256 colours under its plain name too (its entry says 8),
-    // and repeats, erases in colour.
-    {kTermIs, "xterm", kPalette256, {}, kYes, kYes, kYes, kNothing, kNone},
-    {kTermStartsWith, "xterm-256", {}, {}, kYes, kYes, kYes, kNothing, kNone},
-    {kTermStartsWith, "xterm-direct", {}, {}, kYes, kYes, kYes, kNothing, kNone},
+    // and repeats, erases in colour, moves to a column.
+    {kTermIs, "xterm", kPalette256, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
+    {kTermStartsWith, "xterm-256", {}, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
+    {kTermStartsWith, "xterm-direct", {}, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
     // GNU screen's names (inside tmux, tmux's old ones) and tmux's: both
     // show 256 colours whatever the entry says (measured).
-    {kTermStartsWith, "screen", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "tmux", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "screen", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "tmux", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
     // Emulators whose TERM names lack "256color" but which show 256 colours,
     // named here for machines without their entries.
-    {kTermStartsWith, "alacritty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "xterm-kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "foot", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "wezterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "contour", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "mintty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "ms-terminal", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "iTerm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "iterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "alacritty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "xterm-kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "foot", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "wezterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "contour", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "mintty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith,
+     "ms-terminal",
+     kPalette256,
+     {},
+     kNothing,
+     kNothing,
+     kNothing,
+     kNothing,
+     kNothing,
+     kNone},
+    {kTermStartsWith, "iTerm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermStartsWith, "iterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
     // The Linux console has 16 colours, and they are the PC's palette;
-    // it erases in colour and its line-drawing set has a block.
-    {kTermIs, "linux", kSixteen, {}, kNo, kYes, kYes, kYes, kNone},
+    // it erases in colour, moves to a column, and its line-drawing set has
+    // a block.
+    {kTermIs, "linux", kSixteen, {}, kNo, kYes, kYes, kYes, kYes, kNone},
     // rxvt erases in colour; rxvt-unicode also blanks with ECH.
-    {kTermStartsWith, "rxvt-unicode", {}, {}, kNothing, kYes, kYes, kNothing, kNone},
-    {kTermStartsWith, "rxvt", {}, {}, kNothing, kNothing, kYes, kNothing, kNone},
+    {kTermStartsWith, "rxvt-unicode", {}, {}, kNothing, kYes, kYes, kNothing, kNothing, kNone},
+    {kTermStartsWith, "rxvt", {}, {}, kNothing, kNothing, kYes, kNothing, kNothing, kNone},
     // Terminals without colour, for machines without their entries: the
     // plain rendering.
-    {kTermIs, "vt100", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt102", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt220", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt320", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt420", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt510", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "xterm-mono", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt100", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt102", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt220", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt320", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt420", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "vt510", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    {kTermIs, "xterm-mono", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
     // Terminals that cannot address the cursor in the ANSI form, for
     // machines without their entries: none at all (dumb, a line of unknown
     // type, printing terminals, glass teletypes), or in a form of their own.
-    {kTermIs, "dumb", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "unknown", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "network", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "dialup", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "lpr", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "printer", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermStartsWith, "tty3", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "tty43", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "glasstty", {}, {}, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermStartsWith, "vt52", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "adm3", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "wy50", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "wy60", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "tvi9", {}, {}, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermIs, "dumb", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "unknown", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "network", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "dialup", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "lpr", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "printer", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermStartsWith, "tty3", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "tty43", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermIs, "glasstty", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
+    {kTermStartsWith, "vt52", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "adm3", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "wy50", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "wy60", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    {kTermStartsWith, "tvi9", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
 };
 
 struct Host {
@@ -243,6 +254,8 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
                                   entry != nullptr && entry->eraseCharacters);
   traits.backgroundErase = decide(firstSaid(environment, host, &TerminalRule::backgroundErase),
                                   entry != nullptr && entry->backColorErase);
+  traits.columnAddress = decide(firstSaid(environment, host, &TerminalRule::columnAddress),
+                                entry != nullptr && entry->columnAddress);
   return traits;
 }
 

@@ -55,6 +55,7 @@ struct TerminalTraits {
   bool repeat = false;           // REP repeats the last character, if it is ASCII
   bool eraseCharacters = false;  // ECH blanks cells in the current colours
   bool backgroundErase = false;  // clearing paints the current background
+  bool columnAddress = false;    // CHA moves to a column (the VT100 has none)
 };
 
 // The environment variables that tell what the terminal is, and its
@@ -110,6 +111,7 @@ struct TerminalRule {
   Says eraseCharacters = Says::kNothing;
   Says backgroundErase = Says::kNothing;
   Says lineDrawingBlock = Says::kNothing;  // its line-drawing set has a block
+  Says columnAddress = Says::kNothing;     // CHA
   Refusal refused = Refusal::kNone;
 };
 

@@ -15,6 +15,7 @@ constexpr int kMaxColors = 13;
 constexpr int kCursorAddress = 10;
 constexpr int kEraseChars = 37;
 constexpr int kRepeatChar = 121;
+constexpr int kColumnAddress = 8;
 
 constexpr int kLegacyMagic = 0432;
 constexpr int kExtendedMagic = 01036;
@@ -108,6 +109,7 @@ std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
   // by REP for the rest.
   entry.eraseCharacters = withoutPadding(string(kEraseChars)) == "\x1b[%p1%dX";
   entry.repeatCharacter = withoutPadding(string(kRepeatChar)) == "%p1%c\x1b[%p2%{1}%-%db";
+  entry.columnAddress = withoutPadding(string(kColumnAddress)) == "\x1b[%i%p1%dG";
   return entry;
 }
 

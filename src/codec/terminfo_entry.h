@@ -18,6 +18,7 @@ struct TerminfoEntry {
   std::string cursorAddress;     // cup, "" when absent
   bool eraseCharacters = false;  // ech
   bool repeatCharacter = false;  // rep
+  bool columnAddress = false;    // hpa
 };
 
 // The entry in a compiled terminfo file's bytes, both the legacy format

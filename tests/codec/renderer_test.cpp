@@ -109,6 +109,7 @@ TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors
   t.backgroundErase = background;
   t.colors = colors;
   t.glyphs = glyphs;
+  t.columnAddress = repeat || erase;  // the terminals with either have CHA; a VT100 has neither
   return t;
 }
 
@@ -153,7 +154,7 @@ TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   TextScreen screen;
   std::string out;
   renderer.render(screen.contents(), out);
-  EXPECT_EQ(out, "\x1b[0m\x1b[37;40m\x1b[H\x1b[2J");  // clear, then nothing else to paint
+  EXPECT_EQ(out, "\x1b[0m\x1b[37;40m\x1b[H\x1b[J");  // clear, then nothing else to paint
   out.clear();
   renderer.render(screen.contents(), out);
   EXPECT_EQ(out, "");
