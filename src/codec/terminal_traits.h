@@ -22,7 +22,12 @@ enum class ColorMode : std::uint8_t {
 // How each PC colour is given to a terminal, colour by colour: its VGA value
 // (for 24-bit colour), its ANSI colour number, and the entry of the
 // 256-colour palette (the 6 x 6 x 6 cube and the grey ramp, the entries
-// every such terminal has alike) nearest to the VGA value.
+// every such terminal has alike) nearest to the VGA value, but for two
+// chosen so that every text on its background the screens show stays as
+// readable as on the PC (WCAG contrast within 5 %): light grey is the
+// cube's afafaf, not the ramp's nearer a8a8a8, so magenta on it and it on
+// red keep their contrast; yellow is ffff87, not ffff5f, so yellow on light
+// grey, the screens' main text, keeps its own.
 struct PcColor {
   std::uint32_t vga;
   std::uint8_t ansi;
@@ -37,14 +42,14 @@ inline constexpr std::array<PcColor, 16> kPcColors = {{
     {0xAA0000, 1, 124},   // red: af0000
     {0xAA00AA, 5, 127},   // magenta: af00af
     {0xAA5500, 3, 130},   // brown: af5f00
-    {0xAAAAAA, 7, 248},   // light grey: a8a8a8
+    {0xAAAAAA, 7, 145},   // light grey: afafaf
     {0x555555, 8, 240},   // dark grey: 585858
     {0x5555FF, 12, 63},   // light blue: 5f5fff
     {0x55FF55, 10, 83},   // light green: 5fff5f
     {0x55FFFF, 14, 87},   // light cyan: 5fffff
     {0xFF5555, 9, 203},   // light red: ff5f5f
     {0xFF55FF, 13, 207},  // light magenta: ff5fff
-    {0xFFFF55, 11, 227},  // yellow: ffff5f
+    {0xFFFF55, 11, 228},  // yellow: ffff87
     {0xFFFFFF, 15, 231},  // white: ffffff
 }};
 

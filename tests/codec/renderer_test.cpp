@@ -220,7 +220,7 @@ TEST(Renderer, ColoursInEachMode) {
   EXPECT_EQ(colorParameters(makeAttribute(kLightRed, kBlue), ColorMode::kSixteen), "91;44");
   EXPECT_EQ(colorParameters(makeAttribute(kYellow, kMagenta), ColorMode::kTrueColor),
             "38;2;255;255;85;48;2;170;0;170");
-  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kPalette256), "38;5;227;48;5;248");
+  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kPalette256), "38;5;228;48;5;145");
   EXPECT_EQ(colorParameters(makeAttribute(kWhite, kBlack), ColorMode::kPalette256), "38;5;231;48;5;16");
 }
 

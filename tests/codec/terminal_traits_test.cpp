@@ -197,7 +197,8 @@ TEST(TerminalTraits, TerminalsThatCannotAddressTheCursorAreRefused) {
 
 // The 256-colour entries stand for the VGA colours: each is the entry of the
 // palette every 256-colour terminal has alike (the colour cube 16-231, the
-// grey ramp 232-255) nearest to its VGA value.
+// grey ramp 232-255) nearest to its VGA value, but light grey and yellow,
+// which are near ones chosen for contrast (tests/codec/contrast_test.cpp).
 TEST(TerminalTraits, EachPcColourHasTheNearestPaletteEntry) {
   auto rgbOf = [](int index) -> std::array<int, 3> {
     if (index >= 232) {
@@ -222,7 +223,11 @@ TEST(TerminalTraits, EachPcColourHasTheNearestPaletteEntry) {
     for (int index = 17; index < 256; ++index) {
       if (distance(index) < distance(nearest)) nearest = index;
     }
-    EXPECT_EQ(color.palette256, nearest) << std::hex << color.vga;
+    if (color.vga == 0xAAAAAA || color.vga == 0xFFFF55) {
+      EXPECT_LE(distance(color.palette256), 50 * 50) << std::hex << color.vga;
+    } else {
+      EXPECT_EQ(color.palette256, nearest) << std::hex << color.vga;
+    }
   }
 }
 
