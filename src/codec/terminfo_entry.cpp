@@ -114,12 +114,13 @@ std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
 }
 
 bool isAnsiCursorAddress(std::string_view cup) {
-  std::string form = withoutPadding(cup);
-  // %i: both counted from 1; it may come first or after the introducer.
-  const std::size_t counted = form.find("%i");
-  if (counted == std::string::npos) return false;
-  form.erase(counted, 2);
-  return form == "\x1b[%p1%d;%p2%dH" || form == "\x1b[%p1%d;%p2%df";
+  // %i (both counted from 1) may come first or after the introducer.
+  const std::string form = withoutPadding(cup);
+  for (const std::string_view ansi :
+       {"\x1b[%i%p1%d;%p2%dH", "%i\x1b[%p1%d;%p2%dH", "\x1b[%i%p1%d;%p2%df", "%i\x1b[%p1%d;%p2%df"}) {
+    if (form == ansi) return true;
+  }
+  return false;
 }
 
 std::vector<std::string> terminfoCandidates(std::string_view term, const TerminfoPlaces& places) {

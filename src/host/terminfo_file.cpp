@@ -1,7 +1,6 @@
 #include "host/terminfo_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -20,35 +19,30 @@ std::string_view variable(const char* name) {
   return value != nullptr ? value : "";
 }
 
-// The file's bytes, up to kMostBytes; nothing unless it is a regular file
-// that could be opened and read.
-std::optional<std::string> readRegularFile(const std::string& path) {
-  // Not blocking, should the place hold a FIFO.
+// The file's bytes, up to kMostBytes; nothing when it cannot be opened or
+// read, or is empty. Not blocking, should the place hold a FIFO; a folder
+// fails to read.
+std::optional<std::string> readFile(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) return std::nullopt;
-  std::optional<std::string> bytes;
-  struct stat status {};
-  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    std::string buffer(kMostBytes, '\0');
-    std::size_t have = 0;
-    for (;;) {
-      const ssize_t n = read(fd, buffer.data() + have, buffer.size() - have);
-      if (n > 0) {
-        have += static_cast<std::size_t>(n);
-        if (have == buffer.size()) break;
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        have = 0;
-        break;
-      }
-    }
-    if (have > 0) {
-      buffer.resize(have);
-      bytes = std::move(buffer);
+  std::string bytes;
+  bool failed = false;
+  // In pieces on the stack: an entry is a few kilobytes, and the memory the
+  // program touches is its for its whole life.
+  char piece[4096];
+  while (bytes.size() < kMostBytes) {
+    const ssize_t n = read(fd, piece, sizeof piece);
+    if (n > 0) {
+      bytes.append(piece, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      failed = true;
+      break;
     }
   }
   close(fd);
+  if (failed || bytes.empty()) return std::nullopt;
   return bytes;
 }
 
@@ -57,7 +51,7 @@ std::optional<std::string> readRegularFile(const std::string& path) {
 std::optional<codec::TerminfoEntry> readTerminfoEntry(std::string_view term) {
   const codec::TerminfoPlaces places{variable("TERMINFO"), variable("HOME"), variable("TERMINFO_DIRS")};
   for (const std::string& path : codec::terminfoCandidates(term, places)) {
-    const std::optional<std::string> bytes = readRegularFile(path);
+    const std::optional<std::string> bytes = readFile(path);
     if (!bytes) continue;
     // The first entry found is the terminal's, readable or not, as the
     // terminfo library takes it.

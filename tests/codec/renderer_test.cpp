@@ -224,6 +224,59 @@ TEST(Renderer, ColoursInEachMode) {
   EXPECT_EQ(colorParameters(makeAttribute(kWhite, kBlack), ColorMode::kPalette256), "38;5;231;48;5;16");
 }
 
+// Where the terminal erases in its own colours only (GNU screen), the
+// cleared screen the programs end on is one erase in the default colours,
+// not 25 rows of spaces; drawing again afterwards paints every cell.
+TEST(Renderer, AClearedScreenWithoutColourEraseIsOneErase) {
+  TextScreen screen;
+  screen.setColor(kYellow, kLightGrey);
+  screen.writeString(std::string(80 * 24, 'x'));
+  Renderer renderer(traits(false, false, false, ColorMode::kPalette256));
+  std::string out;
+  renderer.render(screen.contents(), out);
+  screen.clearScreen();
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out, "\x1b[0m\x1b[H\x1b[J");
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out, "");
+  screen.moveCursor(3, 4);
+  screen.writeString(" ");  // a blank in light grey on black: now painted
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_GT(out.size(), 80u * 25u) << out;
+}
+
+// The plain rendering: two renditions only, normal and reverse video (no
+// 27, which the VT100 lacks), and cells whose colours differ but look the
+// same are not written again.
+TEST(Renderer, PlainRenderingInNormalAndReverseVideo) {
+  TextScreen screen;
+  screen.setColor(kYellow, kLightGrey);
+  screen.writeString("ab");
+  screen.setColor(kYellow, kBlue);
+  screen.writeString("c");
+  screen.setColor(kLightGrey, kBlack);
+  screen.writeString("d");
+  Renderer renderer(traits(false, false, false, ColorMode::kPlain));
+  std::string out;
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out.substr(0, 10), "\x1b[0m\x1b[H\x1b[J") << out;
+  EXPECT_NE(out.find("ab\x1b[7mc\x1b[0md"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b[27m"), std::string::npos);
+  EXPECT_EQ(out.find("38;"), std::string::npos);
+  screen.moveCursor(0, 0);
+  screen.setColor(kMagenta, kLightGrey);
+  screen.writeString("ab");  // another colour, the same look: only the cursor moves
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out, "\b\b");
+  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kBlue), ColorMode::kPlain), "0;7");
+  EXPECT_EQ(colorParameters(makeAttribute(kLightGrey, kRed), ColorMode::kPlain), "0;7");
+  EXPECT_EQ(colorParameters(makeAttribute(kMagenta, kLightGrey), ColorMode::kPlain), "0");
+}
+
 TEST(Renderer, AssumedContentsAreNotPaintedAgain) {
   TextScreen screen;
   screen.setColor(kYellow, kLightGrey);
