@@ -205,6 +205,16 @@ bool Renderer::differs(const ScreenCells& screen, int row, int column) const {
   return want.code != have.code || rendition(want.attribute) != have.attribute;
 }
 
+bool Renderer::showsCleared() const {
+  const ShownCell blank{' ', rendition(kDefaultAttribute)};
+  for (const auto& row : shown_) {
+    for (const ShownCell& cell : row) {
+      if (cell.code != blank.code || cell.attribute != blank.attribute) return false;
+    }
+  }
+  return true;
+}
+
 bool Renderer::looksSame(const Cell& a, const Cell& b) const {
   return a.code == b.code && rendition(a.attribute) == rendition(b.attribute);
 }
@@ -341,15 +351,18 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
 }
 
 void Renderer::render(const ScreenCells& screen, std::string& out) {
-  // A cleared screen (as the programs leave it) on a terminal that erases in
-  // its own colours only: one erase in the default colours, not a screen of
-  // spaces.
-  if (isCleared(screen) && !erasesInPen() && traits_.colors != ColorMode::kPlain) {
+  // A cleared screen (as the programs leave it) is one erase, not a screen
+  // of blanks: in the current colours where the terminal erases in them (or
+  // the plain rendering, whose blanks are the default colours), else in the
+  // default colours.
+  const bool cleared = isCleared(screen);
+  if (cleared && !erasesInPen() && traits_.colors != ColorMode::kPlain) {
     if (!clearedInDefault_ || !valid_) clearInDefaultColors(out);
     moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
            std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), out);
     return;
   }
+  if (cleared && valid_ && !showsCleared()) valid_ = false;
   clearedInDefault_ = false;
   if (!valid_) clearAll(out);
   for (int row = 0; row < kScreenRows; ++row) renderRow(screen, row, out);

@@ -53,6 +53,8 @@ class Renderer {
   // Whether erasing (EL, ECH) leaves cells as the current pen shows them.
   bool erasesInPen() const;
   bool looksSame(const Cell& a, const Cell& b) const;
+  // Whether the terminal is known to show a cleared screen.
+  bool showsCleared() const;
   void renderRow(const ScreenCells& screen, int row, std::string& out);
   void moveTo(int row, int column, std::string& out);
   void setPen(Attribute attribute, std::string& out);

@@ -224,28 +224,41 @@ TEST(Renderer, ColoursInEachMode) {
   EXPECT_EQ(colorParameters(makeAttribute(kWhite, kBlack), ColorMode::kPalette256), "38;5;231;48;5;16");
 }
 
-// Where the terminal erases in its own colours only (GNU screen), the
-// cleared screen the programs end on is one erase in the default colours,
-// not 25 rows of spaces; drawing again afterwards paints every cell.
-TEST(Renderer, AClearedScreenWithoutColourEraseIsOneErase) {
-  TextScreen screen;
-  screen.setColor(kYellow, kLightGrey);
-  screen.writeString(std::string(80 * 24, 'x'));
-  Renderer renderer(traits(false, false, false, ColorMode::kPalette256));
-  std::string out;
-  renderer.render(screen.contents(), out);
-  screen.clearScreen();
-  out.clear();
-  renderer.render(screen.contents(), out);
-  EXPECT_EQ(out, "\x1b[0m\x1b[H\x1b[J");
-  out.clear();
-  renderer.render(screen.contents(), out);
-  EXPECT_EQ(out, "");
-  screen.moveCursor(3, 4);
-  screen.writeString(" ");  // a blank in light grey on black: now painted
-  out.clear();
-  renderer.render(screen.contents(), out);
-  EXPECT_GT(out.size(), 80u * 25u) << out;
+// The cleared screen the programs end on is one erase, not 25 rows of
+// blanks: in light grey on black where the terminal erases in the current
+// colours, in the terminal's own colours where it does not (GNU screen) and
+// in the plain rendering. Drawing again afterwards paints what it must.
+TEST(Renderer, AClearedScreenIsOneErase) {
+  const struct {
+    const char* name;
+    TerminalTraits traits;
+    const char* erase;
+  } cases[] = {
+      {"GNU screen", traits(false, false, false, ColorMode::kPalette256), "\x1b[0m\x1b[H\x1b[J"},
+      {"xterm", traits(true, true, true, ColorMode::kPalette256),
+       "\x1b[0m\x1b[38;5;145;48;5;16m\x1b[H\x1b[J"},
+      {"plain", traits(false, false, false, ColorMode::kPlain), "\x1b[0m\x1b[H\x1b[J"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.setColor(kYellow, kLightGrey);
+    screen.writeString(std::string(80 * 24, 'x'));
+    Renderer renderer(c.traits);
+    std::string out;
+    renderer.render(screen.contents(), out);
+    screen.clearScreen();
+    out.clear();
+    renderer.render(screen.contents(), out);
+    EXPECT_EQ(out, c.erase) << c.name;
+    out.clear();
+    renderer.render(screen.contents(), out);
+    EXPECT_EQ(out, "") << c.name;
+    screen.moveCursor(3, 4);
+    screen.writeString("z");
+    out.clear();
+    renderer.render(screen.contents(), out);
+    EXPECT_NE(out.find('z'), std::string::npos) << c.name;
+  }
 }
 
 // The plain rendering: two renditions only, normal and reverse video (no
