@@ -260,27 +260,36 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
 }
 
 std::string terminalTypeProblem(const TerminalEnvironment& environment, bool termSet) {
-  constexpr std::string_view kSetIt =
-      "set TERM to the terminal's type (for example TERM=xterm-256color) and start again";
-  if (!termSet) return "TERM is not set, so the type of this terminal is unknown; " + std::string(kSetIt);
-  if (environment.term.empty())
-    return "TERM is empty, so the type of this terminal is unknown; " + std::string(kSetIt);
-  const Host host = hostOf(environment);
   Refusal refusal = kNone;
-  for (const TerminalRule& rule : kRules) {
-    if (refusal == kNone && rule.refused != kNone && matches(rule, environment, host)) refusal = rule.refused;
-  }
-  if (const TerminfoEntry* entry = environment.entry) {
-    if (entry->hardcopy || entry->genericType || entry->cursorAddress.empty()) {
-      refusal = kNoCursor;
-    } else if (!isAnsiCursorAddress(entry->cursorAddress)) {
-      refusal = kOtherCursor;
+  if (termSet && !environment.term.empty()) {
+    const Host host = hostOf(environment);
+    for (const TerminalRule& rule : kRules) {
+      if (refusal == kNone && rule.refused != kNone && matches(rule, environment, host))
+        refusal = rule.refused;
     }
+    if (const TerminfoEntry* entry = environment.entry) {
+      if (entry->hardcopy || entry->genericType || entry->cursorAddress.empty()) {
+        refusal = kNoCursor;
+      } else if (!isAnsiCursorAddress(entry->cursorAddress)) {
+        refusal = kOtherCursor;
+      }
+    }
+    if (refusal == kNone) return {};
   }
-  if (refusal == kNone) return {};
-  return "TERM is " + shownName(environment.term) + ", a terminal that cannot move the cursor" +
-         (refusal == kOtherCursor ? " as ANSI terminals do" : "") +
-         "; start again in one that can, with TERM set to its type (for example TERM=xterm-256color)";
+  std::string problem = "TERM is ";
+  if (!termSet || environment.term.empty()) {
+    problem.append(termSet ? "empty" : "not set")
+        .append(
+            ", so the type of this terminal is unknown; set TERM to "
+            "the terminal's type (for example TERM=xterm-256color) "
+            "and start again");
+    return problem;
+  }
+  problem.append(shownName(environment.term)).append(", a terminal that cannot move the cursor");
+  if (refusal == kOtherCursor) problem.append(" as ANSI terminals do");
+  problem.append(
+      "; start again in one that can, with TERM set to its type (for example TERM=xterm-256color)");
+  return problem;
 }
 
 }  // namespace tolvari::codec

@@ -123,34 +123,55 @@ bool isAnsiCursorAddress(std::string_view cup) {
   return false;
 }
 
+namespace {
+
+constexpr std::string_view kSystemFolders[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
+
+// The two places of term's entry in one folder (folder and under joined):
+// under its first letter and under that letter's code in hexadecimal.
+void addPlaces(std::vector<std::string>& places, std::string_view folder, std::string_view under,
+               std::string_view term) {
+  constexpr char kHex[] = "0123456789abcdef";
+  const auto first = static_cast<unsigned char>(term[0]);
+  for (int form = 0; form < 2; ++form) {
+    std::string& path = places.emplace_back();
+    path.append(folder).append(under).push_back('/');
+    if (form == 0) {
+      path.push_back(term[0]);
+    } else {
+      path.push_back(kHex[first >> 4]);
+      path.push_back(kHex[first & 15]);
+    }
+    path.push_back('/');
+    path.append(term);
+  }
+}
+
+void addSystemPlaces(std::vector<std::string>& places, std::string_view term) {
+  for (const std::string_view folder : kSystemFolders) addPlaces(places, folder, "", term);
+}
+
+}  // namespace
+
 std::vector<std::string> terminfoCandidates(std::string_view term, const TerminfoPlaces& places) {
   std::vector<std::string> candidates;
   if (term.empty() || term.find('/') != std::string_view::npos || term == "." || term == "..")
     return candidates;
-  std::vector<std::string> folders;
-  if (!places.terminfo.empty()) folders.emplace_back(places.terminfo);
-  if (!places.home.empty()) folders.push_back(std::string(places.home) + "/.terminfo");
-  constexpr std::string_view kSystem[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
+  if (!places.terminfo.empty()) addPlaces(candidates, places.terminfo, "", term);
+  if (!places.home.empty()) addPlaces(candidates, places.home, "/.terminfo", term);
   std::string_view dirs = places.terminfoDirs;
   while (!dirs.empty()) {
     const std::size_t colon = dirs.find(':');
     const std::string_view folder = dirs.substr(0, colon);
     if (folder.empty()) {
-      for (const std::string_view system : kSystem) folders.emplace_back(system);
+      addSystemPlaces(candidates, term);
     } else {
-      folders.emplace_back(folder);
+      addPlaces(candidates, folder, "", term);
     }
     if (colon == std::string_view::npos) break;
     dirs.remove_prefix(colon + 1);
   }
-  for (const std::string_view system : kSystem) folders.emplace_back(system);
-  constexpr char kHex[] = "0123456789abcdef";
-  const auto first = static_cast<unsigned char>(term[0]);
-  const std::string hex = {kHex[first >> 4], kHex[first & 15]};
-  for (const std::string& folder : folders) {
-    candidates.push_back(folder + "/" + term[0] + "/" + std::string(term));
-    candidates.push_back(folder + "/" + hex + "/" + std::string(term));
-  }
+  addSystemPlaces(candidates, term);
   return candidates;
 }
 
