@@ -66,25 +66,38 @@ using enum RuleMatch;
 using enum Says;
 using enum Refusal;
 
-// The rules, most particular first. Measured means seen in the real
-// terminal (the real-terminal tests keep it so).
+// A rule that says only which colours a terminal shows.
+constexpr TerminalRule showing(RuleMatch match, std::string_view text, ColorMode colors) {
+  return {match, text, colors, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone};
+}
+
+// A rule that refuses a terminal.
+constexpr TerminalRule refusing(RuleMatch match, std::string_view text, Refusal why) {
+  return {match, text, {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, why};
+}
+
+// The rules, most particular first. The fields of a full row: what it
+// matches, the colours, at most which colours, then repeat, erase
+// characters, erase in colour, the line-drawing block, column moves.
+// Measured means seen in the real terminal (the real-terminal tests keep it
+// so).
 constexpr TerminalRule kRules[] = {
     // GNU screen 4.9 (measured): ignores REP, erases in the outer terminal's
     // default colours (its bce is off), shows the line-drawing block as "#",
-    // moves to a column with CHA;
-    // it passes 256-colour entries on and brings them down itself where the
-    // outer terminal has fewer, and has no 24-bit colour.
+    // moves to a column with CHA; it passes 256-colour entries on and brings
+    // them down itself where the outer terminal has fewer, and has no 24-bit
+    // colour.
     {kInGnuScreen, "", {}, kPalette256, kNo, kNo, kNo, kNo, kYes, kNone},
     // tmux 3.3 (measured): REP after an ASCII character, ECH and erasing in
     // the current colours, though its entries declare none of them; its
     // line-drawing set has a block; CHA.
     {kInTmux, "", {}, {}, kYes, kYes, kYes, kYes, kYes, kNone},
     // The emulators that say so show 24-bit colour: the PC's own palette.
-    {kColorTermIs, "truecolor", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kColorTermIs, "24bit", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    showing(kColorTermIs, "truecolor", kTrueColor),
+    showing(kColorTermIs, "24bit", kTrueColor),
     // A direct-colour entry's colour numbers are RGB values, so 24-bit.
-    {kTermEndsWith, "-direct", kTrueColor, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermEndsWith, "-256color", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    showing(kTermEndsWith, "-direct", kTrueColor),
+    showing(kTermEndsWith, "-256color", kPalette256),
     // xterm shows 256 colours under its plain name too (its entry says 8),
     // and repeats, erases in colour, moves to a column.
     {kTermIs, "xterm", kPalette256, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
@@ -92,29 +105,20 @@ constexpr TerminalRule kRules[] = {
     {kTermStartsWith, "xterm-direct", {}, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
     // GNU screen's names (inside tmux, tmux's old ones) and tmux's: both
     // show 256 colours whatever the entry says (measured).
-    {kTermStartsWith, "screen", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "tmux", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    showing(kTermStartsWith, "screen", kPalette256),
+    showing(kTermStartsWith, "tmux", kPalette256),
     // Emulators whose TERM names lack "256color" but which show 256 colours,
     // named here for machines without their entries.
-    {kTermStartsWith, "alacritty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "xterm-kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "kitty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "foot", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "wezterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "contour", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "mintty", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith,
-     "ms-terminal",
-     kPalette256,
-     {},
-     kNothing,
-     kNothing,
-     kNothing,
-     kNothing,
-     kNothing,
-     kNone},
-    {kTermStartsWith, "iTerm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermStartsWith, "iterm", kPalette256, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    showing(kTermStartsWith, "alacritty", kPalette256),
+    showing(kTermIs, "xterm-kitty", kPalette256),
+    showing(kTermStartsWith, "kitty", kPalette256),
+    showing(kTermStartsWith, "foot", kPalette256),
+    showing(kTermStartsWith, "wezterm", kPalette256),
+    showing(kTermStartsWith, "contour", kPalette256),
+    showing(kTermStartsWith, "mintty", kPalette256),
+    showing(kTermStartsWith, "ms-terminal", kPalette256),
+    showing(kTermStartsWith, "iTerm", kPalette256),
+    showing(kTermStartsWith, "iterm", kPalette256),
     // The Linux console has 16 colours, and they are the PC's palette;
     // it erases in colour, moves to a column, and its line-drawing set has
     // a block.
@@ -124,30 +128,30 @@ constexpr TerminalRule kRules[] = {
     {kTermStartsWith, "rxvt", {}, {}, kNothing, kNothing, kYes, kNothing, kNothing, kNone},
     // Terminals without colour, for machines without their entries: the
     // plain rendering.
-    {kTermIs, "vt100", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt102", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt220", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt320", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt420", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "vt510", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
-    {kTermIs, "xterm-mono", kPlain, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone},
+    showing(kTermIs, "vt100", kPlain),
+    showing(kTermIs, "vt102", kPlain),
+    showing(kTermIs, "vt220", kPlain),
+    showing(kTermIs, "vt320", kPlain),
+    showing(kTermIs, "vt420", kPlain),
+    showing(kTermIs, "vt510", kPlain),
+    showing(kTermIs, "xterm-mono", kPlain),
     // Terminals that cannot address the cursor in the ANSI form, for
     // machines without their entries: none at all (dumb, a line of unknown
     // type, printing terminals, glass teletypes), or in a form of their own.
-    {kTermIs, "dumb", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "unknown", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "network", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "dialup", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "lpr", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "printer", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermStartsWith, "tty3", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "tty43", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermIs, "glasstty", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNoCursor},
-    {kTermStartsWith, "vt52", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "adm3", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "wy50", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "wy60", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
-    {kTermStartsWith, "tvi9", {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kOtherCursor},
+    refusing(kTermIs, "dumb", kNoCursor),
+    refusing(kTermIs, "unknown", kNoCursor),
+    refusing(kTermIs, "network", kNoCursor),
+    refusing(kTermIs, "dialup", kNoCursor),
+    refusing(kTermIs, "lpr", kNoCursor),
+    refusing(kTermIs, "printer", kNoCursor),
+    refusing(kTermStartsWith, "tty3", kNoCursor),
+    refusing(kTermIs, "tty43", kNoCursor),
+    refusing(kTermIs, "glasstty", kNoCursor),
+    refusing(kTermStartsWith, "vt52", kOtherCursor),
+    refusing(kTermStartsWith, "adm3", kOtherCursor),
+    refusing(kTermStartsWith, "wy50", kOtherCursor),
+    refusing(kTermStartsWith, "wy60", kOtherCursor),
+    refusing(kTermStartsWith, "tvi9", kOtherCursor),
 };
 
 struct Host {
