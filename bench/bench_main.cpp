@@ -195,7 +195,11 @@ Options parse(int argc, char** argv) {
 
 // The terminal types the session's bytes are reported for; the first is the
 // one every other figure is taken with.
-constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color", "screen"};
+// Each rendering: 256 colours (xterm, tmux, GNU screen), 24-bit colour
+// (a direct-colour type), 16 colours (the Linux console), and none (the
+// VT100).
+constexpr const char* kTerms[] = {"xterm-256color", "tmux-256color", "screen",
+                                  "xterm-direct",   "linux",         "vt100"};
 // The larger terminal of figure 1.
 constexpr int kLargerRows = 40;
 constexpr int kLargerColumns = 120;
@@ -220,13 +224,19 @@ struct Bytes {
   CursesBytes curses;
 };
 
-Bytes measureBytes(const SessionRecord& session, const char* term) {
+// colours: a session in colour through the same steps; the screens as the
+// model has them, where the terminal shows no colour to read them from.
+Bytes measureBytes(const SessionRecord& session, const char* term, const SessionRecord& colours) {
   Bytes bytes;
   bytes.term = term;
   bytes.ours = session.totalBytes;
+  const bool plain = colorsFor(term) == codec::ColorMode::kPlain;
+  if (plain && colours.steps.size() != session.steps.size())
+    throw std::runtime_error("the plain session took other steps");
+  const SessionRecord& model = plain ? colours : session;
   std::vector<ScreenCells> screens;
-  for (const SessionStep& step : session.steps) screens.push_back(step.screen);
-  LowerBound bound(session.before, colorsFor(term));
+  for (const SessionStep& step : model.steps) screens.push_back(step.screen);
+  LowerBound bound(model.before, colorsFor(term));
   for (const ScreenCells& screen : screens) {
     bytes.least.push_back(bound.next(screen));
     bytes.leastTotal += bytes.least.back();
@@ -450,14 +460,14 @@ int run(const Options& options) {
   if (session.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
   const Peaks peaks = measurePeaks(session, options.sessions);
   std::fprintf(stderr, "the lower bound and ncurses...\n");
-  std::vector<Bytes> bytes = {measureBytes(session, kTerms[0])};
+  std::vector<Bytes> bytes = {measureBytes(session, kTerms[0], session)};
   std::vector<SessionRecord> others;
   for (const char* term : kTerms) {
     if (term == kTerms[0]) continue;
     std::fprintf(stderr, "the session again, TERM=%s...\n", term);
     others.push_back(runScriptedSession(std::chrono::milliseconds(0), term));
     if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-    bytes.push_back(measureBytes(others.back(), term));
+    bytes.push_back(measureBytes(others.back(), term, session));
   }
   // The picture at the centre of a larger terminal: its moves add the
   // offset, the clear is in the terminal's own colours and no erase runs to
@@ -465,7 +475,7 @@ int run(const Options& options) {
   std::fprintf(stderr, "the session again, TERM=%s, %d x %d...\n", kTerms[0], kLargerColumns, kLargerRows);
   others.push_back(runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns));
   if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-  bytes.push_back(measureBytes(others.back(), kTerms[0]));
+  bytes.push_back(measureBytes(others.back(), kTerms[0], session));
   bytes.back().size = std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows);
   const RepeatSteps steps = threadViewerSteps(session, bytes.front());
   std::fprintf(stderr, "start-up, %d runs each...\n", options.runs);

@@ -16,6 +16,7 @@
 #endif
 #include <curses.h>
 
+#include "codec/renderer.h"
 #include "console/attribute.h"
 #include "console/cp437.h"
 
@@ -41,31 +42,39 @@ class ColorPairs {
  public:
   explicit ColorPairs(codec::ColorMode colors) : colors_(colors) {}
 
-  short pairOf(Attribute attribute) {
+  // The colour pair of an attribute; 0 (the terminal's own colours) in the
+  // plain rendering.
+  int pairOf(Attribute attribute) {
+    if (colors_ == codec::ColorMode::kPlain) return 0;
     const auto found = pairs_.find(attribute);
     if (found != pairs_.end()) return found->second;
-    const auto pair = static_cast<short>(pairs_.size() + 1);
-    init_pair(pair, color(foregroundOf(attribute)), color(backgroundOf(attribute)));
+    const auto pair = static_cast<int>(pairs_.size() + 1);
+    init_extended_pair(pair, color(foregroundOf(attribute)), color(backgroundOf(attribute)));
     pairs_.emplace(attribute, pair);
     return pair;
   }
 
-  // Bold stands in for the bright half on a terminal of 8 colours.
+  // Bold stands in for the bright half on a terminal of 8 colours; reverse
+  // video sets cells apart in the plain rendering, as tolvari does.
   attr_t attributesOf(Attribute attribute) const {
+    if (colors_ == codec::ColorMode::kPlain) return codec::shownInReverse(attribute) ? A_REVERSE : A_NORMAL;
     return COLORS < 16 && color16(foregroundOf(attribute)) >= 8 ? A_BOLD : A_NORMAL;
   }
 
  private:
   static short color16(int pc) { return codec::kPcColors[static_cast<std::size_t>(pc)].ansi; }
 
-  short color(int pc) const {
+  // A direct-colour terminal's colour numbers are RGB values.
+  int color(int pc) const {
+    if (colors_ == codec::ColorMode::kTrueColor && COLORS >= 0x1000000)
+      return static_cast<int>(codec::kPcColors[static_cast<std::size_t>(pc)].vga);
     if (colors_ != codec::ColorMode::kSixteen && COLORS >= 256)
       return codec::kPcColors[static_cast<std::size_t>(pc)].palette256;
     return COLORS < 16 ? static_cast<short>(color16(pc) & 7) : color16(pc);
   }
 
   codec::ColorMode colors_;
-  std::map<Attribute, short> pairs_;
+  std::map<Attribute, int> pairs_;
 };
 
 }  // namespace
@@ -96,10 +105,10 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const c
 
   CursesBytes bytes;
   ColorPairs pairs(colors);
-  const short blankPair = pairs.pairOf(kDefaultAttribute);
+  int blankPair = pairs.pairOf(kDefaultAttribute);
   cchar_t blank{};
   const wchar_t space[] = {L' ', L'\0'};
-  setcchar(&blank, space, A_NORMAL, blankPair, nullptr);
+  setcchar(&blank, space, A_NORMAL, 0, &blankPair);
   bkgrnd(&blank);
   bytes.total += drain(master);
 
@@ -109,7 +118,8 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const c
         const Cell& cell = cells.cells[r][c];
         const wchar_t glyph[] = {static_cast<wchar_t>(kCp437Glyphs[cell.code]), L'\0'};
         cchar_t shown{};
-        setcchar(&shown, glyph, pairs.attributesOf(cell.attribute), pairs.pairOf(cell.attribute), nullptr);
+        int pair = pairs.pairOf(cell.attribute);
+        setcchar(&shown, glyph, pairs.attributesOf(cell.attribute), 0, &pair);
         // The last cell of the screen is written too; ncurses answers ERR
         // there because the cursor cannot move on, but the cell is set.
         mvadd_wch(r, c, &shown);

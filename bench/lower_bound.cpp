@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "codec/renderer.h"
 #include "console/cp437.h"
 
 namespace tolvari::bench {
@@ -112,11 +113,24 @@ int colorBytes(int pc, bool foreground, codec::ColorMode mode) {
     case codec::ColorMode::kTrueColor:
       return 7 + digits(static_cast<int>(color.vga >> 16)) +
              digits(static_cast<int>((color.vga >> 8) & 0xFF)) + digits(static_cast<int>(color.vga & 0xFF));
+    case codec::ColorMode::kPlain:
+      return 0;
   }
   return 0;
 }
 
+// The plain rendering's two renditions, as attributes: normal and reverse.
+Attribute renditionOf(Attribute attribute, codec::ColorMode mode) {
+  if (mode != codec::ColorMode::kPlain) return attribute;
+  return codec::shownInReverse(attribute) ? makeAttribute(kBlack, kLightGrey) : kDefaultAttribute;
+}
+
 int colorChange(std::optional<Attribute> from, Attribute to, codec::ColorMode mode) {
+  if (mode == codec::ColorMode::kPlain) {
+    // ESC [ m or ESC [ 7 m.
+    if (from && *from == to) return 0;
+    return to == kDefaultAttribute ? 3 : 4;
+  }
   const int fg = foregroundOf(to);
   const int bg = backgroundOf(to);
   const int foreground = colorBytes(fg, true, mode);
@@ -137,7 +151,19 @@ struct Run {
 
 }  // namespace
 
-std::size_t LowerBound::next(const ScreenCells& screen) {
+LowerBound::LowerBound(const ScreenCells& before, codec::ColorMode colors) : shown_(before), colors_(colors) {
+  for (auto& row : shown_.cells) {
+    for (Cell& cell : row) cell.attribute = renditionOf(cell.attribute, colors_);
+  }
+}
+
+std::size_t LowerBound::next(const ScreenCells& wanted) {
+  // What the terminal is to show: in the plain rendering, cells whose PC
+  // colours differ may look the same.
+  ScreenCells screen = wanted;
+  for (auto& row : screen.cells) {
+    for (Cell& cell : row) cell.attribute = renditionOf(cell.attribute, colors_);
+  }
   std::size_t glyphs = 0;
   std::vector<Run> runs;
   std::vector<Attribute> used;

@@ -31,7 +31,7 @@ class LowerBound {
  public:
   // The bytes for going from the screen last given (at first: before) to
   // next.
-  LowerBound(const ScreenCells& before, codec::ColorMode colors) : shown_(before), colors_(colors) {}
+  LowerBound(const ScreenCells& before, codec::ColorMode colors);
   std::size_t next(const ScreenCells& screen);
 
  private:

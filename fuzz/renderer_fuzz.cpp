@@ -53,6 +53,8 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   traits.repeat = (bits & 4) != 0 && repeatModelFrom(model) != testing::RepeatModel::kNothing;
   traits.eraseCharacters = (bits & 8) != 0;
   traits.backgroundErase = (bits & 16) != 0;
+  traits.columnAddress = (model & 8) != 0;
+  if ((model & 16) != 0) traits.colors = codec::ColorMode::kPlain;
   return traits;
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view kOwnerLeaves = "\x1b[999H\x1b[0m\x1b(B\x1b[?25
 // The same from a cleared screen: the whole terminal cleared in its default
 // colours (on a larger terminal the cleared screen is only its centre), the
 // cursor at the top left.
-inline constexpr std::string_view kOwnerLeavesCleared = "\x1b[0m\x1b[H\x1b[2J\x1b(B\x1b[?25h\x1b[?1049l";
+inline constexpr std::string_view kOwnerLeavesCleared = "\x1b[0m\x1b[H\x1b[J\x1b(B\x1b[?25h\x1b[?1049l";
 // A guest leaves the picture to its parent: only the colours, the character
 // set and the cursor's visibility are put back.
 inline constexpr std::string_view kGuestLeaves = "\x1b[0m\x1b(B\x1b[?25h";

@@ -82,9 +82,27 @@ void appendColor(std::string& out, int selector, int pc, ColorMode mode) {
 void appendForeground(std::string& out, int pc, ColorMode mode) { appendColor(out, 38, pc, mode); }
 void appendBackground(std::string& out, int pc, ColorMode mode) { appendColor(out, 48, pc, mode); }
 
+// The two renditions of the plain rendering, as attributes: normal video and
+// reverse video.
+constexpr Attribute kPlainNormal = kDefaultAttribute;
+constexpr Attribute kPlainReverse = makeAttribute(kBlack, kLightGrey);
+
 }  // namespace
 
+bool shownInReverse(Attribute attribute) {
+  switch (backgroundOf(attribute)) {
+    case kBlack:
+    case kDarkGrey:
+    case kLightGrey:
+    case kWhite:
+      return false;
+    default:
+      return true;
+  }
+}
+
 std::string colorParameters(Attribute attribute, ColorMode mode) {
+  if (mode == ColorMode::kPlain) return shownInReverse(attribute) ? "0;7" : "0";
   std::string out;
   appendForeground(out, foregroundOf(attribute), mode);
   out += ';';
@@ -113,10 +131,11 @@ void Renderer::resize(TerminalSize size) {
 void Renderer::assumeShown(const ScreenCells& screen) {
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenColumns; ++c) {
-      shown_[r][c] = {screen.cells[r][c].code, screen.cells[r][c].attribute};
+      shown_[r][c] = {screen.cells[r][c].code, rendition(screen.cells[r][c].attribute)};
     }
   }
   valid_ = true;
+  clearedInDefault_ = false;
   cursorRow_ = -1;
   pen_ = -1;
   selected_ = Charset::kEither;
@@ -128,8 +147,28 @@ void Renderer::select(Charset charset, std::string& out) {
   selected_ = charset;
 }
 
-void Renderer::setPen(Attribute attribute, std::string& out) {
+Attribute Renderer::rendition(Attribute attribute) const {
+  if (traits_.colors != ColorMode::kPlain) return attribute;
+  return shownInReverse(attribute) ? kPlainReverse : kPlainNormal;
+}
+
+bool Renderer::erasesInPen() const {
+  // Erasing leaves the plain rendering's normal video whatever the terminal;
+  // reverse video is not erased with, as terminals that erase in colour take
+  // the background colour only.
+  if (traits_.colors == ColorMode::kPlain) return pen_ == kPlainNormal;
+  return traits_.backgroundErase;
+}
+
+void Renderer::setPen(Attribute wanted, std::string& out) {
+  const Attribute attribute = rendition(wanted);
   if (pen_ == attribute) return;
+  if (traits_.colors == ColorMode::kPlain) {
+    // No 27 (reverse off): the VT100 has none.
+    out += attribute == kPlainNormal ? "\x1b[0m" : pen_ == kPlainNormal ? "\x1b[7m" : "\x1b[0;7m";
+    pen_ = attribute;
+    return;
+  }
   out += "\x1b[";
   const bool sameForeground =
       pen_ >= 0 && foregroundOf(static_cast<Attribute>(pen_)) == foregroundOf(attribute);
@@ -152,27 +191,54 @@ void Renderer::clearAll(std::string& out) {
   // larger one in its default colours, which its surround keeps; elsewhere
   // every cell gets painted.
   out += "\x1b[0m";
-  pen_ = -1;
+  pen_ = traits_.colors == ColorMode::kPlain ? kPlainNormal : -1;
   const bool screenSized = size_.rows == kScreenRows && size_.columns == kScreenColumns;
   if (screenSized) setPen(kDefaultAttribute, out);
-  out += "\x1b[H\x1b[2J";
+  out += "\x1b[H\x1b[J";
   // Whatever drew before may have left either character set selected.
   selected_ = Charset::kEither;
-  const ShownCell cleared{
-      ' ', screenSized && traits_.backgroundErase ? std::uint16_t{kDefaultAttribute} : kUnknown};
+  const ShownCell cleared{' ', screenSized && erasesInPen() ? std::uint16_t{kDefaultAttribute} : kUnknown};
   for (auto& row : shown_) row.fill(cleared);
-  // The cursor at the terminal's top left: the screen's when the picture is
-  // there, else somewhere no relative move starts from.
+  cursorAtTerminalHome();
+  valid_ = true;
+}
+
+void Renderer::cursorAtTerminalHome() {
+  // The screen's top left when the picture is there, else somewhere no
+  // relative move starts from.
   const bool atOrigin = origin_.row == 0 && origin_.column == 0;
   cursorRow_ = atOrigin ? 0 : -1;
   cursorColumn_ = 0;
+}
+
+void Renderer::clearInDefaultColors(std::string& out) {
+  out += "\x1b[0m\x1b[H\x1b[J";
+  pen_ = -1;
+  selected_ = Charset::kEither;
+  for (auto& row : shown_) row.fill({' ', kUnknown});
+  cursorAtTerminalHome();
   valid_ = true;
+  clearedInDefault_ = true;
 }
 
 bool Renderer::differs(const ScreenCells& screen, int row, int column) const {
   const Cell& want = screen.cells[row][column];
   const ShownCell& have = shown_[row][column];
-  return want.code != have.code || want.attribute != have.attribute;
+  return want.code != have.code || rendition(want.attribute) != have.attribute;
+}
+
+bool Renderer::showsCleared() const {
+  const ShownCell blank{' ', rendition(kDefaultAttribute)};
+  for (const auto& row : shown_) {
+    for (const ShownCell& cell : row) {
+      if (cell.code != blank.code || cell.attribute != blank.attribute) return false;
+    }
+  }
+  return true;
+}
+
+bool Renderer::looksSame(const Cell& a, const Cell& b) const {
+  return a.code == b.code && rendition(a.attribute) == rendition(b.attribute);
 }
 
 void Renderer::moveTo(int row, int column, std::string& out) {
@@ -213,9 +279,11 @@ void Renderer::moveTo(int row, int column, std::string& out) {
     toStart += vertical.view();
     toStart += '\r';
     if (terminalColumn > 0) appendSequence(toStart, terminalColumn, 'C');
-    Sequence& toColumn = ways[count++];
-    toColumn += vertical.view();
-    appendSequence(toColumn, terminalColumn + 1, 'G');
+    if (traits_.columnAddress) {
+      Sequence& toColumn = ways[count++];
+      toColumn += vertical.view();
+      appendSequence(toColumn, terminalColumn + 1, 'G');
+    }
     if (!pendingWrap) {
       const int right = column - cursorColumn_;
       Sequence& relative = ways[count++];
@@ -252,8 +320,8 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
       bool plain = true;
       for (int c = cursorColumn_; c < column && plain; ++c) {
         const Glyph glyph = glyphOf(want[c].code, traits_.glyphs);
-        plain =
-            want[c].attribute == pen_ && (glyph.charset == Charset::kEither || glyph.charset == selected_);
+        plain = rendition(want[c].attribute) == pen_ &&
+                (glyph.charset == Charset::kEither || glyph.charset == selected_);
         bridge += static_cast<int>(glyph.bytes.size());
       }
       if (plain && bridge <= sequenceCost(column - cursorColumn_)) {
@@ -267,7 +335,7 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
     // The run of cells equal to this one, up to its last changed cell: they
     // can be written with one repeat or one erase.
     int last = column;
-    for (int c = column + 1; c < kScreenColumns && want[c] == want[column]; ++c) {
+    for (int c = column + 1; c < kScreenColumns && looksSame(want[c], want[column]); ++c) {
       if (differs(screen, row, c)) last = c;
     }
     const int runLength = last - column + 1;
@@ -275,13 +343,15 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
     const int plainCost = runLength * static_cast<int>(glyph.bytes.size());
     const bool blank = want[column].code == ' ';
     bool reachesEnd = true;
-    for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c) reachesEnd = want[c] == want[column];
-    const bool eraseToEnd = blank && traits_.backgroundErase && reachesEnd && size_.columns == kScreenColumns;
+    for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c)
+      reachesEnd = looksSame(want[c], want[column]);
+    const bool erases = erasesInPen();
+    const bool eraseToEnd = blank && erases && reachesEnd && size_.columns == kScreenColumns;
 
     if (eraseToEnd && plainCost > kShortestSequenceCost) {
       out += "\x1b[K";
       last = kScreenColumns - 1;
-    } else if (blank && traits_.eraseCharacters && traits_.backgroundErase &&
+    } else if (blank && traits_.eraseCharacters && erases &&
                plainCost > sequenceCost(runLength) + sequenceCost(runLength)) {
       appendSequence(out, runLength, 'X');
       // The cursor stays; the next move starts from here.
@@ -300,12 +370,25 @@ void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
       for (int c = column; c <= last; ++c) out += glyph.bytes;
       cursorColumn_ = last + 1;
     }
-    for (int c = column; c <= last; ++c) shown_[row][c] = {want[c].code, want[c].attribute};
+    for (int c = column; c <= last; ++c) shown_[row][c] = {want[c].code, rendition(want[c].attribute)};
     column = last + 1;
   }
 }
 
 void Renderer::render(const ScreenCells& screen, std::string& out) {
+  // A cleared screen (as the programs leave it) is one erase, not a screen
+  // of blanks: in the current colours where the terminal erases in them (or
+  // the plain rendering, whose blanks are the default colours), else in the
+  // default colours.
+  const bool cleared = isCleared(screen);
+  if (cleared && !erasesInPen() && traits_.colors != ColorMode::kPlain) {
+    if (!clearedInDefault_ || !valid_) clearInDefaultColors(out);
+    moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
+           std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), out);
+    return;
+  }
+  if (cleared && valid_ && !showsCleared()) valid_ = false;
+  clearedInDefault_ = false;
   if (!valid_) clearAll(out);
   for (int row = 0; row < kScreenRows; ++row) renderRow(screen, row, out);
   // Brought onto the screen: cells shared with another program may hold any

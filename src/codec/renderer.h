@@ -58,6 +58,19 @@ class Renderer {
   static constexpr std::uint16_t kUnknown = 0x100;
 
   void clearAll(std::string& out);
+  // The terminal's cursor is at its top left, where clearing leaves it.
+  void cursorAtTerminalHome();
+  // Clears the terminal in its own default colours: what a cleared screen
+  // looks like where the terminal erases in no other colour.
+  void clearInDefaultColors(std::string& out);
+  // The attribute a cell is shown with: the PC attribute itself, or in the
+  // plain rendering one of its two renditions.
+  Attribute rendition(Attribute attribute) const;
+  // Whether erasing (EL, ECH) leaves cells as the current pen shows them.
+  bool erasesInPen() const;
+  bool looksSame(const Cell& a, const Cell& b) const;
+  // Whether the terminal is known to show a cleared screen.
+  bool showsCleared() const;
   void renderRow(const ScreenCells& screen, int row, std::string& out);
   void moveTo(int row, int column, std::string& out);
   void setPen(Attribute attribute, std::string& out);
@@ -70,6 +83,7 @@ class Renderer {
   PictureOrigin origin_;
   std::array<std::array<ShownCell, kScreenColumns>, kScreenRows> shown_{};
   bool valid_ = false;
+  bool clearedInDefault_ = false;  // shows a cleared screen in the default colours
   // The terminal's cursor, in the screen's rows and columns (the origin
   // added on the terminal); column kScreenColumns means "just wrote the last
   // column": the terminal may hold a pending wrap, so only absolute moves are
@@ -80,7 +94,14 @@ class Renderer {
   Charset selected_ = Charset::kEither;  // the terminal's character set; kEither when unknown
 };
 
-// The SGR parameters that select a PC attribute's colours, e.g. "93;47".
+// The SGR parameters that select a PC attribute's colours, e.g. "93;47"; in
+// the plain rendering "0" or "0;7".
 std::string colorParameters(Attribute attribute, ColorMode mode);
+
+// In the plain rendering, whether a cell is shown in reverse video: where
+// the PC sets it apart by a coloured background (the tables' highlight bar,
+// the title screen, the Roman error box). Black, the greys and white are the
+// ground the screens' texts stand on, and stay in normal video.
+bool shownInReverse(Attribute attribute);
 
 }  // namespace tolvari::codec

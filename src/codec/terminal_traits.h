@@ -2,13 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "codec/glyphs.h"
+#include "codec/terminfo_entry.h"
 
 namespace tolvari::codec {
 
 enum class ColorMode : std::uint8_t {
+  kPlain,       // no colour at all: attributes only (reverse video)
   kSixteen,     // the 16 ANSI colours, PC colours mapped onto them
   kPalette256,  // the entries of the 256-colour palette nearest the PC's
   kTrueColor,   // 24-bit colour: the PC's own palette
@@ -17,7 +22,12 @@ enum class ColorMode : std::uint8_t {
 // How each PC colour is given to a terminal, colour by colour: its VGA value
 // (for 24-bit colour), its ANSI colour number, and the entry of the
 // 256-colour palette (the 6 x 6 x 6 cube and the grey ramp, the entries
-// every such terminal has alike) nearest to the VGA value.
+// every such terminal has alike) nearest to the VGA value, but for two
+// chosen so that every text on its background the screens show stays as
+// readable as on the PC (WCAG contrast within 5 %): light grey is the
+// cube's afafaf, not the ramp's nearer a8a8a8, so magenta on it and it on
+// red keep their contrast; yellow is ffff87, not ffff5f, so yellow on light
+// grey, the screens' main text, keeps its own.
 struct PcColor {
   std::uint32_t vga;
   std::uint8_t ansi;
@@ -32,14 +42,14 @@ inline constexpr std::array<PcColor, 16> kPcColors = {{
     {0xAA0000, 1, 124},   // red: af0000
     {0xAA00AA, 5, 127},   // magenta: af00af
     {0xAA5500, 3, 130},   // brown: af5f00
-    {0xAAAAAA, 7, 248},   // light grey: a8a8a8
+    {0xAAAAAA, 7, 145},   // light grey: afafaf
     {0x555555, 8, 240},   // dark grey: 585858
     {0x5555FF, 12, 63},   // light blue: 5f5fff
     {0x55FF55, 10, 83},   // light green: 5fff5f
     {0x55FFFF, 14, 87},   // light cyan: 5fffff
     {0xFF5555, 9, 203},   // light red: ff5f5f
     {0xFF55FF, 13, 207},  // light magenta: ff5fff
-    {0xFFFF55, 11, 227},  // yellow: ffff5f
+    {0xFFFF55, 11, 228},  // yellow: ffff87
     {0xFFFFFF, 15, 231},  // white: ffffff
 }};
 
@@ -50,15 +60,19 @@ struct TerminalTraits {
   bool repeat = false;           // REP repeats the last character, if it is ASCII
   bool eraseCharacters = false;  // ECH blanks cells in the current colours
   bool backgroundErase = false;  // clearing paints the current background
+  bool columnAddress = false;    // CHA moves to a column (the VT100 has none)
 };
 
-// The environment variables that tell what the terminal is.
+// The environment variables that tell what the terminal is, and its
+// terminfo entry when one was found.
 struct TerminalEnvironment {
   std::string_view term;           // TERM
   std::string_view colorTerm;      // COLORTERM
   std::string_view screenSession;  // STY, set inside GNU screen
   std::string_view tmux;           // TMUX, set inside tmux
   bool utf8Locale = false;
+  bool noColor = false;                  // NO_COLOR set and not empty
+  const TerminfoEntry* entry = nullptr;  // TERM's entry; null when none was found
 };
 
 // Whether the locale the environment names (LC_ALL, else LC_CTYPE, else LANG,
@@ -69,15 +83,56 @@ struct TerminalEnvironment {
 // machine does not have installed still says the terminal speaks UTF-8.
 bool localeIsUtf8(std::string_view lcAll, std::string_view lcCtype, std::string_view lang);
 
-// This process's environment, as far as the terminal goes.
+// This process's environment, as far as the terminal goes (the entry aside:
+// reading it is the host's).
 TerminalEnvironment environmentOfTerminal();
 
-// The traits of the terminal the environment describes.
+// How a terminal is drawn on, by what it is: one rule per row of the table
+// below, each matched against the environment. For each ability the first
+// row that matches and says something decides; an ability no row decides is
+// what the terminal's terminfo entry declares, and without an entry the
+// plainest choice (16 colours, no repeat, no erasing in colour). So a
+// measured rule wins over an entry that says otherwise.
+enum class RuleMatch : std::uint8_t {
+  kInGnuScreen,     // STY is set, or a screen TERM outside tmux
+  kInTmux,          // TMUX is set, or a tmux TERM (not in GNU screen)
+  kColorTermIs,     // COLORTERM is the text
+  kTermIs,          // TERM is the text
+  kTermStartsWith,  // TERM starts with the text
+  kTermEndsWith,    // TERM ends with the text
+};
+enum class Says : std::uint8_t { kNothing, kNo, kYes };
+enum class Refusal : std::uint8_t {
+  kNone,
+  kNoCursor,     // cannot address the cursor at all
+  kOtherCursor,  // addresses it, in another form than the ANSI one
+};
+struct TerminalRule {
+  RuleMatch match;
+  std::string_view text;
+  std::optional<ColorMode> colors;      // the colours it shows
+  std::optional<ColorMode> mostColors;  // at most these, whatever else says more
+  Says repeat = Says::kNothing;
+  Says eraseCharacters = Says::kNothing;
+  Says backgroundErase = Says::kNothing;
+  Says lineDrawingBlock = Says::kNothing;  // its line-drawing set has a block
+  Says columnAddress = Says::kNothing;     // CHA
+  Refusal refused = Refusal::kNone;
+};
+
+extern const std::span<const TerminalRule> kTerminalRules;
+
+// The traits of the terminal the environment describes. NO_COLOR (set and
+// not empty) makes the colours plain, whatever the terminal shows.
 TerminalTraits traitsFor(const TerminalEnvironment& environment);
 
-// Why a terminal whose TERM is term (null when TERM is not set) cannot show
-// the screens: one sentence naming the problem and what to do. Null when it
-// can.
-const char* terminalTypeProblem(const char* term);
+// Why the terminal the environment describes cannot show the screens: one
+// sentence naming the problem and what to do; "" when it can. termSet tells
+// an unset TERM from an empty one. A terminal cannot when TERM is unset or
+// empty, or when it cannot address the cursor in the ANSI form: a printing
+// (hardcopy) terminal, one without cursor addressing, or one that addresses
+// it otherwise (as its entry says, or the table's refused names where no
+// entry was found).
+std::string terminalTypeProblem(const TerminalEnvironment& environment, bool termSet);
 
 }  // namespace tolvari::codec

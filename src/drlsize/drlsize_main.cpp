@@ -6,7 +6,7 @@ namespace {
 
 // What the program is and its keys; the options and the manual follow.
 constexpr std::string_view kUsage =
-    "Usage: drlsize [--help | --version]\n"
+    "Usage: drlsize [-C | --no-color] [--help | --version]\n"
     "The drill size cross reference of tolvari (its main menu's item 12), on its\n"
     "own: for a decimal size in inches from .0059 to 2.0000, the American standard\n"
     "twist drill of exactly that size, or the closest smaller and larger ones.\n"
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   if (const auto answered = tolvari::host::answerCommandLine(
           argc, argv, "drlsize", kUsage, "man drlsize (the drill lookup in tolvari's manual)"))
     return *answered;
+  tolvari::host::applyNoColorOption(argc, argv);
   return tolvari::host::runOnTerminal("drlsize", tolvari::host::ScreenRole::kGuest,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram&) {
                                         return tolvari::runDrillProgram(console);

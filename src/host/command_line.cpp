@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -19,6 +20,7 @@ constexpr int kBadOption = 2;
 constexpr std::string_view kOptions =
     "\n"
     "Options:\n"
+    "  -C, --no-color        draw without colour (as NO_COLOR does)\n"
     "  -h, --help            show this text and exit\n"
     "      --version         show the version and exit\n"
     "Any other option is refused; an argument that is no option is ignored.\n"
@@ -108,6 +110,17 @@ std::optional<int> answerCommandLine(int argc, const char* const* argv, std::str
     }
   }
   return std::nullopt;
+}
+
+void applyNoColorOption(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--") break;
+    if (argument == "-C" || argument == "--no-color") {
+      setenv("NO_COLOR", "1", 1);
+      return;
+    }
+  }
 }
 
 }  // namespace tolvari::host

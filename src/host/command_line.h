@@ -11,7 +11,7 @@ namespace tolvari::host {
 //                    options and where the manual is;
 //   --version        one line: the program's name (with the package's, when
 //                    they differ) and the version, as in "tolvari 1.0.0";
-//   -C, --no-color   known, and left to the screens;
+//   -C, --no-color   no colour on the screens (see applyNoColorOption);
 //   --               the end of the options: what follows is ignored.
 // Short options may be grouped ("-Ch"), long ones abbreviated while they stay
 // unique ("--vers"). The arguments are read in order and the first that
@@ -25,5 +25,10 @@ namespace tolvari::host {
 // works with no terminal at all.
 std::optional<int> answerCommandLine(int argc, const char* const* argv, std::string_view programName,
                                      std::string_view usage, std::string_view manual);
+
+// -C or --no-color among the arguments (up to a "--"): the plain rendering,
+// no colour at all, for this program and the programs it starts. It is
+// passed on as NO_COLOR=1 in the environment, which both programs follow.
+void applyNoColorOption(int argc, const char* const* argv);
 
 }  // namespace tolvari::host

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "codec/terminal_traits.h"
 #include "host/child_program.h"
@@ -20,6 +22,7 @@
 #include "host/standard_descriptors.h"
 #include "host/terminal_output.h"
 #include "host/terminal_session.h"
+#include "host/terminfo_file.h"
 
 namespace tolvari::host {
 
@@ -64,12 +67,20 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
     std::fprintf(stderr, "%s: %s\n", programName, problem);
     return 1;
   }
-  // A terminal that cannot address the cursor gets nothing written to it.
-  if (const char* problem = codec::terminalTypeProblem(std::getenv("TERM"))) {
-    std::fprintf(stderr, "%s: %s\n", programName, problem);
+  // What the terminal is: its environment and its terminfo entry, where one
+  // is found. A terminal that cannot address the cursor gets nothing written
+  // to it.
+  codec::TerminalEnvironment environment = codec::environmentOfTerminal();
+  const char* term = std::getenv("TERM");
+  const std::optional<codec::TerminfoEntry> entry =
+      term != nullptr && *term != '\0' ? readTerminfoEntry(term) : std::nullopt;
+  environment.entry = entry ? &*entry : nullptr;
+  if (const std::string problem = codec::terminalTypeProblem(environment, term != nullptr);
+      !problem.empty()) {
+    std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
     return 1;
   }
-  const codec::TerminalTraits traits = codec::traitsFor(codec::environmentOfTerminal());
+  const codec::TerminalTraits traits = codec::traitsFor(environment);
 
   // What the program needs to run safely, all before the terminal is touched.
   if (!signals::setUp()) return cannotSetUp(programName, "its signals");

@@ -9,7 +9,7 @@ namespace {
 
 // What the program is and its keys; the options and the manual follow.
 constexpr std::string_view kUsage =
-    "Usage: tolvari [--help | --version]\n"
+    "Usage: tolvari [-C | --no-color] [--help | --version]\n"
     "A keyboard-driven reference calculator for an 80x25 colour text screen:\n"
     "units, temperatures, Roman numerals, screw threads with their tap drills,\n"
     "wire gauges and twist drill sizes. It needs a terminal of at least 80x25.\n"
@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
   tolvari::host::noteExecutable(argc > 0 ? argv[0] : nullptr);
   if (const auto answered = tolvari::host::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
     return *answered;
+  tolvari::host::applyNoColorOption(argc, argv);
   return tolvari::host::runOnTerminal("tolvari", tolvari::host::ScreenRole::kOwner,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram& children) {
                                         TerminalProgramRunner runner(children);

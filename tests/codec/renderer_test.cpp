@@ -32,6 +32,7 @@ TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors
   t.backgroundErase = background;
   t.colors = colors;
   t.glyphs = glyphs;
+  t.columnAddress = repeat || erase;  // the terminals with either have CHA; a VT100 has neither
   return t;
 }
 
@@ -71,6 +72,11 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
        RepeatModel::kAsciiOnly},
       {"GNU screen, line drawing", traits(false, false, false, ColorMode::kSixteen, GlyphSet::kLineDrawing),
        RepeatModel::kNothing},
+      {"GNU screen, 256 colours", traits(false, false, false, ColorMode::kPalette256), RepeatModel::kNothing},
+      // The plain rendering, with and without erasing and repeating.
+      {"plain, vt100", traits(false, false, false, ColorMode::kPlain, GlyphSet::kLineDrawing)},
+      {"plain, xterm", traits(true, true, true, ColorMode::kPlain)},
+      {"plain, tmux", traits(true, true, true, ColorMode::kPlain), RepeatModel::kAsciiOnly},
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);
@@ -93,7 +99,7 @@ TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   TextScreen screen;
   std::string out;
   renderer.render(screen.contents(), out);
-  EXPECT_EQ(out, "\x1b[0m\x1b[37;40m\x1b[H\x1b[2J");  // clear, then nothing else to paint
+  EXPECT_EQ(out, "\x1b[0m\x1b[37;40m\x1b[H\x1b[J");  // clear, then nothing else to paint
   out.clear();
   renderer.render(screen.contents(), out);
   EXPECT_EQ(out, "");
@@ -134,7 +140,7 @@ TEST(Renderer, DrawsAtTheCentreOfALargerTerminal) {
   // Each row erased in light grey on black, then the cursor to the top left.
   std::string rows;
   for (int row = 0; row < kScreenRows - 1; ++row) rows += "\x1b[80X\n";
-  EXPECT_EQ(out, "\x1b[0m\x1b[H\x1b[2J\x1b[8;21H\x1b[37;40m" + rows + "\x1b[80X\x1b[24A");
+  EXPECT_EQ(out, "\x1b[0m\x1b[H\x1b[J\x1b[8;21H\x1b[37;40m" + rows + "\x1b[80X\x1b[24A");
 
   screen.moveCursor(10, 40);
   screen.setColor(kYellow, kLightGrey);
@@ -152,7 +158,7 @@ TEST(Renderer, DrawsAtTheCentreOfALargerTerminal) {
   renderer.resize({26, 81});
   out.clear();
   renderer.render(screen.contents(), out);
-  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u) << out;
+  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[J", 0), 0u) << out;
   EXPECT_NE(out.find("x"), std::string::npos);
   EXPECT_EQ(out.find("\x1b[K"), std::string::npos) << out;
 }
@@ -193,8 +199,74 @@ TEST(Renderer, ColoursInEachMode) {
   EXPECT_EQ(colorParameters(makeAttribute(kLightRed, kBlue), ColorMode::kSixteen), "91;44");
   EXPECT_EQ(colorParameters(makeAttribute(kYellow, kMagenta), ColorMode::kTrueColor),
             "38;2;255;255;85;48;2;170;0;170");
-  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kPalette256), "38;5;227;48;5;248");
+  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kPalette256), "38;5;228;48;5;145");
   EXPECT_EQ(colorParameters(makeAttribute(kWhite, kBlack), ColorMode::kPalette256), "38;5;231;48;5;16");
+}
+
+// The cleared screen the programs end on is one erase, not 25 rows of
+// blanks: in light grey on black where the terminal erases in the current
+// colours, in the terminal's own colours where it does not (GNU screen) and
+// in the plain rendering. Drawing again afterwards paints what it must.
+TEST(Renderer, AClearedScreenIsOneErase) {
+  const struct {
+    const char* name;
+    TerminalTraits traits;
+    const char* erase;
+  } cases[] = {
+      {"GNU screen", traits(false, false, false, ColorMode::kPalette256), "\x1b[0m\x1b[H\x1b[J"},
+      {"xterm", traits(true, true, true, ColorMode::kPalette256),
+       "\x1b[0m\x1b[38;5;145;48;5;16m\x1b[H\x1b[J"},
+      {"plain", traits(false, false, false, ColorMode::kPlain), "\x1b[0m\x1b[H\x1b[J"},
+  };
+  for (const auto& c : cases) {
+    TextScreen screen;
+    screen.setColor(kYellow, kLightGrey);
+    screen.writeString(std::string(80 * 24, 'x'));
+    Renderer renderer(c.traits);
+    std::string out;
+    renderer.render(screen.contents(), out);
+    screen.clearScreen();
+    out.clear();
+    renderer.render(screen.contents(), out);
+    EXPECT_EQ(out, c.erase) << c.name;
+    out.clear();
+    renderer.render(screen.contents(), out);
+    EXPECT_EQ(out, "") << c.name;
+    screen.moveCursor(3, 4);
+    screen.writeString("z");
+    out.clear();
+    renderer.render(screen.contents(), out);
+    EXPECT_NE(out.find('z'), std::string::npos) << c.name;
+  }
+}
+
+// The plain rendering: two renditions only, normal and reverse video (no
+// 27, which the VT100 lacks), and cells whose colours differ but look the
+// same are not written again.
+TEST(Renderer, PlainRenderingInNormalAndReverseVideo) {
+  TextScreen screen;
+  screen.setColor(kYellow, kLightGrey);
+  screen.writeString("ab");
+  screen.setColor(kYellow, kBlue);
+  screen.writeString("c");
+  screen.setColor(kLightGrey, kBlack);
+  screen.writeString("d");
+  Renderer renderer(traits(false, false, false, ColorMode::kPlain));
+  std::string out;
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out.substr(0, 10), "\x1b[0m\x1b[H\x1b[J") << out;
+  EXPECT_NE(out.find("ab\x1b[7mc\x1b[0md"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\x1b[27m"), std::string::npos);
+  EXPECT_EQ(out.find("38;"), std::string::npos);
+  screen.moveCursor(0, 0);
+  screen.setColor(kMagenta, kLightGrey);
+  screen.writeString("ab");  // another colour, the same look: only the cursor moves
+  out.clear();
+  renderer.render(screen.contents(), out);
+  EXPECT_EQ(out, "\b\b");
+  EXPECT_EQ(colorParameters(makeAttribute(kYellow, kBlue), ColorMode::kPlain), "0;7");
+  EXPECT_EQ(colorParameters(makeAttribute(kLightGrey, kRed), ColorMode::kPlain), "0;7");
+  EXPECT_EQ(colorParameters(makeAttribute(kMagenta, kLightGrey), ColorMode::kPlain), "0");
 }
 
 TEST(Renderer, AssumedContentsAreNotPaintedAgain) {

@@ -50,25 +50,44 @@ TEST(TerminalTraits, ReadFromTheEnvironment) {
     bool repeat, erase, backgroundErase;
   } cases[] = {
       {{"xterm-256color", "", "", "", true}, kPalette256, kUtf8, true, true, true},
-      {{"xterm", "", "", "", true}, kSixteen, kUtf8, true, true, true},
+      // xterm shows 256 colours under its plain name too.
+      {{"xterm", "", "", "", true}, kPalette256, kUtf8, true, true, true},
       {{"xterm-256color", "truecolor", "", "", true}, kTrueColor, kUtf8, true, true, true},
-      {{"xterm-direct", "", "", "", false}, kPalette256, kLineDrawing, true, true, true},
+      // A direct-colour TERM: its colour numbers are RGB values.
+      {{"xterm-direct", "", "", "", false}, kTrueColor, kLineDrawing, true, true, true},
+      {{"tmux-direct", "", "", kTmux, true}, kTrueColor, kUtf8, true, true, true},
       // tmux, whatever TERM it is given; its line-drawing set has a block.
       {{"tmux-256color", "", "", kTmux, true}, kPalette256, kUtf8, true, true, true},
       {{"screen-256color", "", "", kTmux, true}, kPalette256, kUtf8, true, true, true},
       {{"xterm", "24bit", "", kTmux, true}, kTrueColor, kUtf8, true, true, true},
-      {{"screen", "", "", kTmux, false}, kSixteen, kLineDrawingAndBlock, true, true, true},
+      {{"screen", "", "", kTmux, false}, kPalette256, kLineDrawingAndBlock, true, true, true},
+      {{"vt100", "", "", kTmux, true}, kPlain, kUtf8, true, true, true},
       {{"tmux-256color", "", "", "", true}, kPalette256, kUtf8, true, true, true},
       // GNU screen: no repeat, no erase in the current colours, no 24-bit
       // colour, however it shows itself (STY wins over tmux around it).
-      {{"screen", "", "", "", true}, kSixteen, kUtf8, false, false, false},
+      {{"screen", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      {{"screen", "", kSty, "", true}, kPalette256, kUtf8, false, false, false},
       {{"screen.xterm-256color", "truecolor", kSty, kTmux, true}, kPalette256, kUtf8, false, false, false},
       {{"xterm-256color", "truecolor", kSty, "", false}, kPalette256, kLineDrawing, false, false, false},
       {{"screen-256color", "", "", "", false}, kPalette256, kLineDrawing, false, false, false},
       // Others.
       {{"linux", "", "", "", false}, kSixteen, kLineDrawingAndBlock, false, true, true},
       {{"rxvt-unicode-256color", "", "", "", true}, kPalette256, kUtf8, false, true, true},
-      {{"vt100", "", "", "", false}, kSixteen, kLineDrawing, false, false, false},
+      // The emulators that show 256 colours under names without "256color".
+      {{"alacritty", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      {{"xterm-kitty", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      {{"foot", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      {{"wezterm", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      {{"ms-terminal", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      {{"iTerm2.app", "", "", "", true}, kPalette256, kUtf8, false, false, false},
+      // Without colour: the plain rendering.
+      {{"vt100", "", "", "", false}, kPlain, kLineDrawing, false, false, false},
+      {{"vt220", "truecolor", "", "", true}, kTrueColor, kUtf8, false, false, false},
+      // NO_COLOR set and not empty wins over everything.
+      {{"xterm-256color", "truecolor", "", "", true, true}, kPlain, kUtf8, true, true, true},
+      {{"screen", "", kSty, "", true, true}, kPlain, kUtf8, false, false, false},
+      // A name no rule knows, without an entry: 16 colours, nothing more.
+      {{"someterm", "", "", "", true}, kSixteen, kUtf8, false, false, false},
   };
   for (const auto& c : cases) {
     const TerminalTraits traits = traitsFor(c.environment);
@@ -84,21 +103,102 @@ TEST(TerminalTraits, ReadFromTheEnvironment) {
   }
 }
 
-TEST(TerminalTraits, TerminalsThatCannotMoveTheCursorAreRefused) {
-  for (const char* term : {static_cast<const char*>(nullptr), "", "dumb"}) {
-    const char* problem = terminalTypeProblem(term);
-    ASSERT_NE(problem, nullptr) << (term != nullptr ? term : "unset");
-    EXPECT_NE(std::string_view(problem).find("TERM"), std::string_view::npos);
+// What a name no rule decides gets from its terminfo entry, and what the
+// measured rules keep whatever the entry says.
+TEST(TerminalTraits, AnEntryDecidesWhatNoRuleDoes) {
+  using enum ColorMode;
+  TerminfoEntry full;
+  full.colors = 256;
+  full.backColorErase = true;
+  full.eraseCharacters = true;
+  full.repeatCharacter = true;
+  TerminfoEntry eight;
+  eight.colors = 8;
+  TerminfoEntry direct;
+  direct.colors = 0x1000000;
+  const TerminfoEntry none;
+  const struct {
+    const char* term;
+    const char* tmux;
+    const TerminfoEntry* entry;
+    ColorMode colors;
+    bool repeat, erase, backgroundErase;
+  } cases[] = {
+      {"someterm", "", &full, kPalette256, true, true, true},
+      {"someterm", "", &eight, kSixteen, false, false, false},
+      {"someterm", "", &direct, kTrueColor, false, false, false},
+      {"someterm", "", &none, kPlain, false, false, false},
+      // tmux honours REP, ECH and erasing in colour though its entry (8
+      // colours) declares none; xterm shows 256 colours.
+      {"tmux", "/tmp/tmux-0/default,1,0", &eight, kPalette256, true, true, true},
+      {"xterm", "", &eight, kPalette256, true, true, true},
+      // GNU screen: no repeat, no colour erase, whatever its entry says.
+      {"screen", "", &full, kPalette256, false, false, false},
+      {"linux", "", &eight, kSixteen, false, true, true},
+  };
+  for (const auto& c : cases) {
+    TerminalEnvironment environment{c.term, "", "", c.tmux, true};
+    environment.entry = c.entry;
+    const TerminalTraits traits = traitsFor(environment);
+    EXPECT_EQ(traits.colors, c.colors) << c.term;
+    EXPECT_EQ(traits.repeat, c.repeat) << c.term;
+    EXPECT_EQ(traits.eraseCharacters, c.erase) << c.term;
+    EXPECT_EQ(traits.backgroundErase, c.backgroundErase) << c.term;
   }
-  for (const char* term :
-       {"xterm", "xterm-256color", "tmux-256color", "screen", "linux", "vt100", "dumber"}) {
-    EXPECT_EQ(terminalTypeProblem(term), nullptr) << term;
+}
+
+TEST(TerminalTraits, TerminalsThatCannotAddressTheCursorAreRefused) {
+  TerminfoEntry ansi;
+  ansi.cursorAddress = "\x1b[%i%p1%d;%p2%dH$<5>";
+  TerminfoEntry hardcopy = ansi;
+  hardcopy.hardcopy = true;
+  TerminfoEntry generic;
+  generic.genericType = true;
+  const TerminfoEntry glass;  // no cursor addressing at all
+  TerminfoEntry vt52;
+  vt52.cursorAddress = "\x1bY%p1%' '%+%c%p2%' '%+%c";
+  TerminfoEntry zeroBased;
+  zeroBased.cursorAddress = "\x1b[%p1%d;%p2%dH";
+  const struct {
+    const char* term;
+    const TerminfoEntry* entry;
+    const char* problem;  // a part of the message; null for none
+  } cases[] = {
+      {"", nullptr, "TERM is empty"},
+      {"dumb", nullptr, "TERM is dumb, a terminal that cannot move the cursor;"},
+      {"unknown", nullptr, "cannot move the cursor;"},
+      {"tty33", nullptr, "cannot move the cursor;"},
+      {"vt52", nullptr, "TERM is vt52, a terminal that cannot move the cursor as ANSI terminals do;"},
+      {"adm3a", nullptr, "as ANSI terminals do"},
+      {"lpr", &hardcopy, "cannot move the cursor;"},
+      {"myterm", &generic, "cannot move the cursor;"},
+      {"glasstty", &glass, "cannot move the cursor;"},
+      {"myvt52", &vt52, "as ANSI terminals do"},
+      {"myterm", &zeroBased, "as ANSI terminals do"},
+      // A control byte in TERM never reaches the terminal.
+      {"\x1b[2Jx", &glass, "TERM is ?[2Jx,"},
+      {"xterm", nullptr, nullptr},
+      {"vt100", &ansi, nullptr},
+      {"dumber", nullptr, nullptr},
+      {"someterm", nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    TerminalEnvironment environment{c.term, "", "", "", true};
+    environment.entry = c.entry;
+    const std::string problem = terminalTypeProblem(environment, true);
+    if (c.problem == nullptr) {
+      EXPECT_EQ(problem, "") << c.term;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.term << ": " << problem;
+    }
   }
+  EXPECT_NE(terminalTypeProblem({}, false).find("TERM is not set"), std::string::npos);
 }
 
 // The 256-colour entries stand for the VGA colours: each is the entry of the
 // palette every 256-colour terminal has alike (the colour cube 16-231, the
-// grey ramp 232-255) nearest to its VGA value.
+// grey ramp 232-255) nearest to its VGA value, but light grey and yellow,
+// which are near ones chosen for contrast (tests/codec/contrast_test.cpp).
 TEST(TerminalTraits, EachPcColourHasTheNearestPaletteEntry) {
   auto rgbOf = [](int index) -> std::array<int, 3> {
     if (index >= 232) {
@@ -123,7 +223,11 @@ TEST(TerminalTraits, EachPcColourHasTheNearestPaletteEntry) {
     for (int index = 17; index < 256; ++index) {
       if (distance(index) < distance(nearest)) nearest = index;
     }
-    EXPECT_EQ(color.palette256, nearest) << std::hex << color.vga;
+    if (color.vga == 0xAAAAAA || color.vga == 0xFFFF55) {
+      EXPECT_LE(distance(color.palette256), 50 * 50) << std::hex << color.vga;
+    } else {
+      EXPECT_EQ(color.palette256, nearest) << std::hex << color.vga;
+    }
   }
 }
 

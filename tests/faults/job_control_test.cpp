@@ -33,7 +33,7 @@ void stopAndContinue(PtyTerminal& terminal, const TextScreen& model) {
   EXPECT_EQ(terminal.waitForScreen(model), "");
   EXPECT_EQ(terminal.cursor().row, model.cursorRow());
   EXPECT_EQ(terminal.cursor().col, model.cursorColumn());
-  EXPECT_NE(terminal.output().find("\x1b[2J", stopped), std::string::npos) << "no full repaint";
+  EXPECT_NE(terminal.output().find("\x1b[H\x1b[J", stopped), std::string::npos) << "no full repaint";
 }
 
 TEST(StopAndContinue, MainMenuThenAConversionMenuKeepsItsResultTwice) {
@@ -102,7 +102,7 @@ void ctrlZRefused(ScreenScript& script) {
   const std::size_t before = terminal.output().size();
   terminal.send("\x1a");
   ASSERT_TRUE(terminal.waitFor([&] {
-    return terminal.output().find("\x1b[2J", before) != std::string::npos;
+    return terminal.output().find("\x1b[H\x1b[J", before) != std::string::npos;
   })) << "no repaint";
   script.expectSameAsModel();
   EXPECT_TRUE(terminal.alternateScreen());

@@ -38,7 +38,9 @@ TEST(CommandLine, VersionAndHelpWithoutATerminal) {
       const Ran ran = runWithoutTerminal(path, {option});
       EXPECT_EQ(ran.status, 0);
       EXPECT_EQ(ran.err, "");
-      EXPECT_EQ(ran.out.rfind(std::string("Usage: ") + program.name + " [--help | --version]\n", 0), 0u);
+      EXPECT_EQ(ran.out.rfind(
+                    std::string("Usage: ") + program.name + " [-C | --no-color] [--help | --version]\n", 0),
+                0u);
       EXPECT_NE(ran.out.find("Keys:"), std::string::npos);
       EXPECT_NE(ran.out.find(std::string("man ") + program.name), std::string::npos);
       // Every line fits an 80-column terminal.

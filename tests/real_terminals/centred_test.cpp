@@ -64,7 +64,7 @@ TEST(CentredInGnuScreen, EveryScreenAtTheCentre) {
   TmuxTerminal::Options options = testing::tolvariIn(TmuxTerminal::Host::kGnuScreen, "screen");
   options.rows = 40;
   options.columns = 120;
-  RealScript script(options, Rendition{GlyphSet::kUtf8, ColorMode::kSixteen});
+  RealScript script(options, Rendition{GlyphSet::kUtf8, ColorMode::kPalette256});  // GNU screen shows 256
   throughEveryScreen(script);
   if (script.failed()) return;
   script.terminal().type("q", true);

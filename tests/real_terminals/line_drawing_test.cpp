@@ -31,7 +31,7 @@ TEST(LineDrawingWithoutUtf8, FramesShowAsLinesInTmuxAndGnuScreen) {
       {"GNU screen",
        TmuxTerminal::Host::kGnuScreen,
        "screen",
-       {GlyphSet::kLineDrawing, ColorMode::kSixteen},
+       {GlyphSet::kLineDrawing, ColorMode::kPalette256},
        "###"},
   };
   for (const auto& c : cases) {

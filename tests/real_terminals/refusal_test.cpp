@@ -11,7 +11,11 @@ namespace {
 
 using testing::TmuxTerminal;
 
-TEST(TerminalTypeRefused, UnsetEmptyOrDumbTerm) {
+// Unset, empty, and types whose terminfo entries (Debian's database) say
+// they cannot address the cursor: hardcopy (lpr, tty33), no cursor
+// addressing (dumb, a line of unknown type, the glass teletype), or not in
+// the ANSI form (vt52, adm3a, wy50).
+TEST(TerminalTypeRefused, WhereTheCursorCannotBeAddressed) {
   const struct {
     const char* name;
     TmuxTerminal::TermSetting setting;
@@ -21,6 +25,18 @@ TEST(TerminalTypeRefused, UnsetEmptyOrDumbTerm) {
       {"unset", TmuxTerminal::TermSetting::kUnset, "tmux-256color", "TERM is not set"},
       {"empty", TmuxTerminal::TermSetting::kEmpty, "tmux-256color", "TERM is empty"},
       {"dumb", TmuxTerminal::TermSetting::kSet, "dumb", "TERM is dumb"},
+      {"unknown", TmuxTerminal::TermSetting::kSet, "unknown",
+       "TERM is unknown, a terminal that cannot move the cursor;"},
+      {"lpr", TmuxTerminal::TermSetting::kSet, "lpr", "TERM is lpr, a terminal that cannot move the cursor;"},
+      {"tty33", TmuxTerminal::TermSetting::kSet, "tty33",
+       "TERM is tty33, a terminal that cannot move the cursor;"},
+      {"glasstty", TmuxTerminal::TermSetting::kSet, "glasstty", "TERM is glasstty, a terminal that cannot"},
+      {"vt52", TmuxTerminal::TermSetting::kSet, "vt52",
+       "TERM is vt52, a terminal that cannot move the cursor as ANSI"},
+      {"adm3a", TmuxTerminal::TermSetting::kSet, "adm3a",
+       "TERM is adm3a, a terminal that cannot move the cursor as"},
+      {"wy50", TmuxTerminal::TermSetting::kSet, "wy50",
+       "TERM is wy50, a terminal that cannot move the cursor as"},
   };
   for (const auto& c : cases) {
     for (const char* program : {"tolvari", "drlsize.ovl"}) {

@@ -27,8 +27,10 @@ struct RealTerminalCase {
   const char* name;
   TmuxTerminal::Host host;
   const char* term;
-  const char* colorTerm;  // "" for none
-  ColorMode colors;       // what the terminal must show
+  const char* colorTerm;     // "" for none
+  ColorMode colors;          // what the terminal must show
+  const char* setting = "";  // one more of the environment, "" for none
+  const char* option = "";   // tolvari's option, "" for none
 };
 
 void PrintTo(const RealTerminalCase& c, std::ostream* out) { *out << c.name; }
@@ -39,7 +41,10 @@ TEST_P(SessionInARealTerminal, EveryScreenIsTheModelCellForCell) {
   const RealTerminalCase& c = GetParam();
   std::vector<std::string> environment = {"LANG=C.UTF-8"};
   if (*c.colorTerm != '\0') environment.push_back(std::string("COLORTERM=") + c.colorTerm);
-  RealScript script(testing::tolvariIn(c.host, c.term, environment), Rendition{GlyphSet::kUtf8, c.colors});
+  if (*c.setting != '\0') environment.emplace_back(c.setting);
+  TmuxTerminal::Options options = testing::tolvariIn(c.host, c.term, environment);
+  if (*c.option != '\0') options.command.emplace_back(c.option);
+  RealScript script(std::move(options), Rendition{GlyphSet::kUtf8, c.colors});
 
   script.press("Escape", kEscape);  // any key leaves the title screen
   script.line("99");                // not an option: the menu again
@@ -77,24 +82,38 @@ TEST_P(SessionInARealTerminal, EveryScreenIsTheModelCellForCell) {
   EXPECT_EQ(script.terminal().waitForExit(), 0);
 }
 
+using enum ColorMode;
+constexpr TmuxTerminal::Host kTmux = TmuxTerminal::Host::kTmux;
+constexpr TmuxTerminal::Host kGnuScreen = TmuxTerminal::Host::kGnuScreen;
+
+// Each drawn as the rule table says: 256 colours for every terminal that
+// shows them whatever its name, 24-bit for COLORTERM and direct-colour
+// names, 16 for the Linux console, the plain rendering without colour.
 INSTANTIATE_TEST_SUITE_P(
     Terminals, SessionInARealTerminal,
-    ::testing::Values(RealTerminalCase{"tmux_tmux256color", TmuxTerminal::Host::kTmux, "tmux-256color", "",
-                                       ColorMode::kPalette256},
-                      RealTerminalCase{"tmux_screen256color", TmuxTerminal::Host::kTmux, "screen-256color",
-                                       "", ColorMode::kPalette256},
-                      RealTerminalCase{"tmux_xterm256color", TmuxTerminal::Host::kTmux, "xterm-256color", "",
-                                       ColorMode::kPalette256},
-                      RealTerminalCase{"tmux_xterm", TmuxTerminal::Host::kTmux, "xterm", "",
-                                       ColorMode::kSixteen},
+    ::testing::Values(RealTerminalCase{"tmux_tmux256color", kTmux, "tmux-256color", "", kPalette256},
+                      RealTerminalCase{"tmux_screen256color", kTmux, "screen-256color", "", kPalette256},
+                      RealTerminalCase{"tmux_xterm256color", kTmux, "xterm-256color", "", kPalette256},
+                      RealTerminalCase{"tmux_xterm", kTmux, "xterm", "", kPalette256},
+                      RealTerminalCase{"tmux_alacritty", kTmux, "alacritty", "", kPalette256},
+                      RealTerminalCase{"tmux_xtermkitty", kTmux, "xterm-kitty", "", kPalette256},
+                      RealTerminalCase{"tmux_foot", kTmux, "foot", "", kPalette256},
+                      RealTerminalCase{"tmux_linux", kTmux, "linux", "", kSixteen},
                       // 24-bit colour, the exact VGA values, with tmux's RGB feature on.
-                      RealTerminalCase{"tmux_truecolor", TmuxTerminal::Host::kTmux, "tmux-256color",
-                                       "truecolor", ColorMode::kTrueColor},
+                      RealTerminalCase{"tmux_truecolor", kTmux, "tmux-256color", "truecolor", kTrueColor},
+                      RealTerminalCase{"tmux_xtermdirect", kTmux, "xterm-direct", "", kTrueColor},
+                      RealTerminalCase{"tmux_tmuxdirect", kTmux, "tmux-direct", "", kTrueColor},
+                      // No colour: reverse video for what colour alone sets apart.
+                      RealTerminalCase{"tmux_vt100", kTmux, "vt100", "", kPlain},
+                      RealTerminalCase{"tmux_vt220", kTmux, "vt220", "", kPlain},
+                      RealTerminalCase{"tmux_nocolor", kTmux, "tmux-256color", "truecolor", kPlain,
+                                       "NO_COLOR=1"},
+                      RealTerminalCase{"tmux_option", kTmux, "tmux-256color", "", kPlain, "", "-C"},
                       // GNU screen has no 24-bit colour, whatever COLORTERM says.
-                      RealTerminalCase{"screen_screen", TmuxTerminal::Host::kGnuScreen, "screen", "truecolor",
-                                       ColorMode::kSixteen},
-                      RealTerminalCase{"screen_xterm256color", TmuxTerminal::Host::kGnuScreen,
-                                       "screen.xterm-256color", "truecolor", ColorMode::kPalette256}),
+                      RealTerminalCase{"screen_screen", kGnuScreen, "screen", "truecolor", kPalette256},
+                      RealTerminalCase{"screen_xterm256color", kGnuScreen, "screen.xterm-256color",
+                                       "truecolor", kPalette256},
+                      RealTerminalCase{"screen_option", kGnuScreen, "screen", "", kPlain, "", "--no-color"}),
     [](const ::testing::TestParamInfo<RealTerminalCase>& terminal) {
       return std::string(terminal.param.name);
     });

@@ -20,7 +20,7 @@ using testing::Rendition;
 using testing::ScreenPicture;
 using testing::TmuxTerminal;
 
-constexpr Rendition kScreenRendition{GlyphSet::kUtf8, ColorMode::kSixteen};
+constexpr Rendition kScreenRendition{GlyphSet::kUtf8, ColorMode::kPalette256};
 
 RealScript inGnuScreen() {
   return RealScript(testing::tolvariIn(TmuxTerminal::Host::kGnuScreen, "screen"), kScreenRendition);

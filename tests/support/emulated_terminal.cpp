@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "codec/renderer.h"
 #include "console/cp437.h"
 
 namespace tolvari::testing {
 
 int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int whenDefault) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
+  if (mode == codec::ColorMode::kPlain) return -1;  // the plain rendering names no colour
   if (VTERM_COLOR_IS_INDEXED(&color)) {
     const int index = color.indexed.idx;
     if (!mode)
@@ -65,6 +67,7 @@ std::string EmulatedTerminal::differencesFrom(const ScreenCells& model,
       report += line;
     }
   }
+  const bool cleared = isCleared(model);
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenColumns; ++c) {
       VTermScreenCell cell{};
@@ -72,16 +75,26 @@ std::string EmulatedTerminal::differencesFrom(const ScreenCells& model,
       const Cell& want = model.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       const char32_t shown = cell.chars[0] == 0 ? U' ' : cell.chars[0];
       const char32_t glyph = emulatedGlyph(want.code, traits.glyphs);
-      const int foreground = pcColor(cell.fg, traits.colors, -1);
-      const int background = pcColor(cell.bg, traits.colors, -1);
-      if (shown == glyph && foreground == foregroundOf(want.attribute) &&
-          background == backgroundOf(want.attribute))
-        continue;
+      // A cleared screen may be shown in the terminal's own colours: one erase
+      // where the terminal does not erase in colour. Elsewhere they count as
+      // none, as the renderer always names the colours.
+      const int foreground = pcColor(cell.fg, traits.colors, cleared ? kLightGrey : -1);
+      const int background = pcColor(cell.bg, traits.colors, cleared ? kBlack : -1);
+      // The plain rendering: no colour at all (the terminal's defaults), and
+      // reverse video where the attribute asks for it; the colours elsewhere,
+      // never reverse.
+      const bool plain = traits.colors == codec::ColorMode::kPlain;
+      const bool colorsRight =
+          plain ? VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)
+                : foreground == foregroundOf(want.attribute) && background == backgroundOf(want.attribute);
+      const bool reverse = cell.attrs.reverse != 0;
+      const bool reverseRight = reverse == (plain && codec::shownInReverse(want.attribute));
+      if (shown == glyph && colorsRight && reverseRight) continue;
       if (report.size() > 2000) return report + "...\n";
       std::snprintf(line, sizeof line,
-                    "row %d column %d shows U+%04X in %d on %d, the screen has U+%04X in %d on %d\n", r, c,
-                    static_cast<unsigned>(shown), foreground, background, static_cast<unsigned>(glyph),
-                    foregroundOf(want.attribute), backgroundOf(want.attribute));
+                    "row %d column %d shows U+%04X in %d on %d%s, the screen has U+%04X in %d on %d\n", r, c,
+                    static_cast<unsigned>(shown), foreground, background, reverse ? " reversed" : "",
+                    static_cast<unsigned>(glyph), foregroundOf(want.attribute), backgroundOf(want.attribute));
       report += line;
     }
   }

@@ -43,7 +43,8 @@ class EmulatedTerminal {
   // Every cell around the picture that is not blank in the default colours,
   // every cell of the picture's 80 x 25 whose glyph, foreground or background
   // differs from the model drawn for a terminal with these traits (its
-  // default colours count as none: the renderer always names the colours),
+  // default colours count as none, the renderer always naming the colours,
+  // except on a cleared screen, which may be one erase in them),
   // and the cursor when it is not at the model's; "" when it shows the model.
   std::string differencesFrom(const ScreenCells& model, const codec::TerminalTraits& traits) const;
 

@@ -286,8 +286,8 @@ std::string PtyTerminal::surroundDifferences() const {
 
 int PtyTerminal::clears() const {
   int count = 0;
-  for (std::size_t at = output_.find("\x1b[2J"); at != std::string::npos;
-       at = output_.find("\x1b[2J", at + 1))
+  for (std::size_t at = output_.find("\x1b[H\x1b[J"); at != std::string::npos;
+       at = output_.find("\x1b[H\x1b[J", at + 1))
     ++count;
   return count;
 }

@@ -85,7 +85,8 @@ class PtyTerminal {
   // Cells written or coloured on the terminal outside the picture, which
   // must stay blank in the terminal's default colours ("" when none).
   std::string surroundDifferences() const;
-  // Full clears of the terminal (ED 2) written so far.
+  // Full clears of the terminal (the cursor home, then an erase to the end
+  // of the screen) written so far.
   int clears() const;
 
   // A row of the emulated screen as UTF-8, columns from..to-1.

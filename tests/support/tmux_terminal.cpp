@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "codec/renderer.h"
 #include "console/cp437.h"
 #include "support/terminal_models.h"
 #include "support/utf8.h"
@@ -76,6 +77,10 @@ void applySgr(std::string_view parameters, ShownCell& pen) {
       pen.foreground = {};
     } else if (v == 49) {
       pen.background = {};
+    } else if (v == 7) {
+      pen.reverse = true;
+    } else if (v == 27) {
+      pen.reverse = false;
     } else if (v >= 22 && v <= 29) {
       pen.otherAttributes = false;
     } else {
@@ -256,10 +261,19 @@ std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, c
       const Cell& want = model.cell(r, c);
       const char32_t glyph = expectedGlyph(want.code, rendition.glyphs);
       const bool blank = glyph == U' ';
-      const int foreground = pcColorOf(have.foreground, rendition.colors, kLightGrey);
-      const int background = pcColorOf(have.background, rendition.colors, kBlack);
-      const bool same = have.glyph == glyph && background == backgroundOf(want.attribute) &&
-                        (blank || foreground == foregroundOf(want.attribute)) && !have.otherAttributes;
+      bool same = have.glyph == glyph && !have.otherAttributes;
+      if (rendition.colors == ColorMode::kPlain) {
+        // No colour anywhere; reverse video where the PC sets a cell apart
+        // by its background's colour.
+        same = same && have.foreground.kind == ShownColor::Kind::kDefault &&
+               have.background.kind == ShownColor::Kind::kDefault &&
+               have.reverse == codec::shownInReverse(want.attribute);
+      } else {
+        const int foreground = pcColorOf(have.foreground, rendition.colors, kLightGrey);
+        const int background = pcColorOf(have.background, rendition.colors, kBlack);
+        same = same && !have.reverse && background == backgroundOf(want.attribute) &&
+               (blank || foreground == foregroundOf(want.attribute));
+      }
       if (same) continue;
       if (++listed > 12) return report + "...\n";
       std::string shownGlyph;
@@ -269,7 +283,10 @@ std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, c
       char line[200];
       std::snprintf(line, sizeof line, "row %d col %d: shows \"%s\" in %s on %s%s, want \"%s\" in %d on %d\n",
                     r, c, shownGlyph.c_str(), describe(have.foreground).c_str(),
-                    describe(have.background).c_str(), have.otherAttributes ? " with attributes" : "",
+                    describe(have.background).c_str(),
+                    have.otherAttributes ? " with attributes"
+                    : have.reverse       ? " in reverse"
+                                         : "",
                     wantedGlyph.c_str(), foregroundOf(want.attribute), backgroundOf(want.attribute));
       report += line;
     }
@@ -485,7 +502,8 @@ bool TmuxTerminal::alternateScreen() const {
 int TmuxTerminal::clears() const {
   const std::string output = readFile("output");
   int count = 0;
-  for (std::size_t at = output.find("\x1b[2J"); at != std::string::npos; at = output.find("\x1b[2J", at + 1))
+  for (std::size_t at = output.find("\x1b[H\x1b[J"); at != std::string::npos;
+       at = output.find("\x1b[H\x1b[J", at + 1))
     ++count;
   return count;
 }

@@ -31,7 +31,8 @@ struct ShownCell {
   char32_t glyph = U' ';
   ShownColor foreground;
   ShownColor background;
-  bool otherAttributes = false;  // bold, dim, reverse and so on: never asked for
+  bool reverse = false;          // reverse video
+  bool otherAttributes = false;  // bold, dim, underline and so on: never asked for
 };
 
 // The 80 x 25 cells of the picture in what the terminal shows (at the centre
@@ -58,7 +59,8 @@ struct ShownScreen {
 // set, which show as tmux draws them; of a pane of that size.
 ShownScreen parseCapture(std::string_view capture, int rows = kScreenRows, int columns = kScreenColumns);
 
-// How the program is to show the model: its glyphs and its colours.
+// How the program is to show the model: its glyphs and its colours (in the
+// plain rendering, none: reverse video where the renderer says).
 struct Rendition {
   codec::GlyphSet glyphs = codec::GlyphSet::kUtf8;
   codec::ColorMode colors = codec::ColorMode::kSixteen;
@@ -69,8 +71,10 @@ char32_t expectedGlyph(std::uint8_t code, codec::GlyphSet glyphs);
 
 // Every cell (glyph, colours) where the terminal does not show the model as
 // the rendition gives it, the cursor if it is elsewhere, and the surround's
-// cells that are not blank; "" when it shows the model. A blank is compared by its background alone: its
-// foreground shows nowhere. Colours must be in the rendition's form: 16
+// cells that are not blank; "" when it shows the model. A blank is compared
+// by its background alone: its foreground shows nowhere. Reverse video only
+// in the plain rendering, where no colour may show at all. Colours must be in
+// the rendition's form: 16
 // ANSI colours, the chosen 256-colour entries, or the VGA values; the
 // terminal's default colours stand for light grey on black.
 std::string differencesFrom(const ShownScreen& shown, const TextScreen& model, const Rendition& rendition);
@@ -139,7 +143,8 @@ class TmuxTerminal {
   std::string waitForOutput(std::string_view ending,
                             std::chrono::milliseconds limit = std::chrono::seconds(10)) const;
   bool alternateScreen() const;
-  // In tmux: the full clears of the terminal (ED 2) the program wrote so far.
+  // In tmux: the full clears of the terminal (the cursor home, then an erase
+  // to the end of the screen) the program wrote so far.
   int clears() const;
   bool cursorVisible() const;
 
