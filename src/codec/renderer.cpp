@@ -129,16 +129,23 @@ void Renderer::resize(TerminalSize size) {
 }
 
 void Renderer::assumeShown(const ScreenCells& screen) {
+  cursorRow_ = -1;
+  pen_ = -1;
+  selected_ = Charset::kEither;
+  valid_ = true;
+  // The other program draws as this one does: a cleared screen, on a
+  // terminal that does not erase in colour, is one erase in the default
+  // colours, not cells in light grey on black.
+  clearedInDefault_ = isCleared(screen) && !erasesInPen() && traits_.colors != ColorMode::kPlain;
+  if (clearedInDefault_) {
+    for (auto& row : shown_) row.fill({' ', kUnknown});
+    return;
+  }
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenColumns; ++c) {
       shown_[r][c] = {screen.cells[r][c].code, rendition(screen.cells[r][c].attribute)};
     }
   }
-  valid_ = true;
-  clearedInDefault_ = false;
-  cursorRow_ = -1;
-  pen_ = -1;
-  selected_ = Charset::kEither;
 }
 
 void Renderer::select(Charset charset, std::string& out) {

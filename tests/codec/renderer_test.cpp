@@ -281,5 +281,25 @@ TEST(Renderer, AssumedContentsAreNotPaintedAgain) {
   EXPECT_EQ(out, "\x1b[10;47H");  // only the cursor is placed, absolutely
 }
 
+// A cleared screen that another program drew on a terminal that does not
+// erase in colour is in the terminal's own colours: told it shows that, the
+// renderer paints every cell once something is written.
+TEST(Renderer, AClearedScreenDrawnElsewhereIsInTheDefaultColours) {
+  const TerminalTraits gnuScreen = traits(false, false, false, ColorMode::kPalette256);
+  testing::EmulatedTerminal terminal(kScreenRows, kScreenColumns, RepeatModel::kNothing);
+  TextScreen screen;
+  std::string out;
+  Renderer(gnuScreen).render(screen.contents(), out);  // the other program
+  terminal.feed(out);
+  Renderer renderer(gnuScreen);
+  renderer.assumeShown(screen.contents());
+  screen.moveCursor(3, 3);
+  screen.writeString("x");
+  out.clear();
+  renderer.render(screen.contents(), out);
+  terminal.feed(out);
+  EXPECT_EQ(terminal.differencesFrom(screen.contents(), gnuScreen), "");
+}
+
 }  // namespace
 }  // namespace tolvari::codec
