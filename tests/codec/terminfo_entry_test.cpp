@@ -10,17 +10,12 @@
 #include <memory>
 #include <sstream>
 
+#include "support/command_output.h"
+
 namespace tolvari::codec {
 namespace {
 
-std::string printed(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  return out;
-}
+using testing::printed;
 
 // The compiled file of an entry, as the system's database holds it.
 std::string compiledEntry(const std::string& term) {

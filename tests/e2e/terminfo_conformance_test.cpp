@@ -14,23 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "support/command_output.h"
 #include "support/pty_terminal.h"
 
 namespace tolvari {
 namespace {
 
 using testing::kTolvari;
+using testing::printed;
 using testing::programOptions;
 using testing::PtyTerminal;
-
-std::string printed(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string out;
-  if (pipe == nullptr) return out;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-  return out;
-}
 
 // A capability's value as infocmp writes it, unescaped.
 std::string unescape(std::string_view text) {
