@@ -1,14 +1,32 @@
 #include "codec/control_sequences.h"
 
+#include <charconv>
+
 namespace tolvari::codec::control {
+
+namespace {
+
+void appendNumber(std::string& out, int n) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
 
 std::string tooSmallNotice(std::string_view programName, int neededColumns, int neededRows, int columns,
                            int rows) {
   std::string notice = "\x1b[0m\x1b(B\x1b[H\x1b[J";
   notice += programName;
-  notice += " needs a terminal of at least " + std::to_string(neededColumns) + " x " +
-            std::to_string(neededRows) + "; this one is " + std::to_string(columns) + " x " +
-            std::to_string(rows) + ".";
+  notice += " needs a terminal of at least ";
+  appendNumber(notice, neededColumns);
+  notice += " x ";
+  appendNumber(notice, neededRows);
+  notice += "; this one is ";
+  appendNumber(notice, columns);
+  notice += " x ";
+  appendNumber(notice, rows);
+  notice += '.';
   return notice;
 }
 

@@ -61,11 +61,21 @@ std::optional<int> answer(Option option, std::string_view programName, std::stri
                           std::string_view manual) {
   std::string text;
   if (option == Option::kHelp) {
-    text = std::string(usage) + std::string(kOptions) + "The manual: " + std::string(manual) + "\n";
+    text = usage;
+    text += kOptions;
+    text += "The manual: ";
+    text += manual;
+    text += '\n';
   } else if (option == Option::kShowVersion) {
-    text = std::string(programName);
-    if (programName != kPackage) text += " (" + std::string(kPackage) + ")";
-    text += " " + std::string(kVersion) + "\n";
+    text = programName;
+    if (programName != kPackage) {
+      text += " (";
+      text += kPackage;
+      text += ')';
+    }
+    text += ' ';
+    text += kVersion;
+    text += '\n';
   } else {
     return std::nullopt;
   }

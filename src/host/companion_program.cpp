@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 #ifdef TOLVARI_PORTABLE
@@ -102,17 +101,34 @@ bool isFile(const std::string& path) {
 // through the link put the companion folder beside the link: the companion
 // folder from X/B, taken lexically. Nothing for any other folder.
 std::optional<std::string> companionFolderBesideLink(const std::string& folder) {
-  const std::filesystem::path physical(folder);
-  const std::filesystem::path usr = physical.parent_path();
-  if (usr.filename() != "usr" || physical.filename().empty()) return std::nullopt;
-  const std::filesystem::path link = usr.parent_path() / physical.filename();
+  const std::size_t slash = folder.rfind('/');
+  if (slash == std::string::npos || slash + 1 == folder.size()) return std::nullopt;
+  const std::string usr = folder.substr(0, slash);
+  const std::size_t usrSlash = usr.rfind('/');
+  if (usrSlash == std::string::npos || usr.compare(usrSlash + 1, std::string::npos, "usr") != 0) {
+    return std::nullopt;
+  }
+  const std::string link = usr.substr(0, usrSlash) + folder.substr(slash);
   struct stat status {};
   char resolved[PATH_MAX];
   if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
       realpath(link.c_str(), resolved) == nullptr || folder != resolved) {
     return std::nullopt;
   }
-  return (link / TOLVARI_COMPANION_FOLDER).lexically_normal().string();
+  // The companion folder relative to the link, its ".." taken lexically.
+  std::string place = link;
+  std::string_view relative = TOLVARI_COMPANION_FOLDER;
+  while (!relative.empty()) {
+    const std::string_view part = relative.substr(0, relative.find('/'));
+    relative.remove_prefix(std::min(relative.size(), part.size() + 1));
+    if (part == "..") {
+      place.erase(std::min(place.size(), place.rfind('/')));
+    } else if (!part.empty() && part != ".") {
+      place += '/';
+      place += part;
+    }
+  }
+  return place;
 }
 
 }  // namespace
