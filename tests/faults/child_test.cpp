@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -97,34 +98,40 @@ PtyTerminal::Options underAShellThatGoesOn() {
   return options;
 }
 
+// tolvari under a shell that goes on after it ends, at the drill program:
+// the terminal, tolvari and its child.
+class MainProgramKilled : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    adoptOrphans();
+    terminal_ = std::make_unique<PtyTerminal>(underAShellThatGoesOn());
+    ASSERT_TRUE(reach(*terminal_, Waiting::kDrillChild));
+    const std::vector<pid_t> tolvari = childrenOf(terminal_->pid());
+    ASSERT_EQ(tolvari.size(), 1U);
+    tolvari_ = tolvari.front();
+    child_ = drillChild(tolvari_);
+    ASSERT_GT(child_, 0);
+  }
+
+  std::unique_ptr<PtyTerminal> terminal_;
+  pid_t tolvari_ = -1;
+  pid_t child_ = -1;
+};
+
 // Killed outright (no handler runs) under a shell that goes on, the main
 // program cannot end its child: the system does, rather than leave it on the
 // terminal. The child, adopted by the test, is waited for here.
-TEST(MainProgramKilled, TheDrillProgramEndsWithIt) {
-  adoptOrphans();
-  PtyTerminal terminal(underAShellThatGoesOn());
-  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
-  const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
-  ASSERT_EQ(tolvari.size(), 1U);
-  const pid_t child = drillChild(tolvari.front());
-  ASSERT_GT(child, 0);
-  kill(tolvari.front(), SIGKILL);
-  EXPECT_TRUE(waitUntil([&] { return waitpid(child, nullptr, WNOHANG) == child; }, std::chrono::seconds(5)))
+TEST_F(MainProgramKilled, TheDrillProgramEndsWithIt) {
+  kill(tolvari_, SIGKILL);
+  EXPECT_TRUE(waitUntil([&] { return waitpid(child_, nullptr, WNOHANG) == child_; }, std::chrono::seconds(5)))
       << "drlsize outlived tolvari";
-  kill(child, SIGKILL);
+  kill(child_, SIGKILL);
 }
 
 // The same with the drill program's drawing held up by a terminal that takes
 // no more output: it ends all the same.
-TEST(MainProgramKilled, TheDrillProgramWaitingForTheTerminalEndsWithIt) {
-  adoptOrphans();
-  PtyTerminal terminal(underAShellThatGoesOn());
-  ASSERT_TRUE(reach(terminal, Waiting::kDrillChild));
-  const std::vector<pid_t> tolvari = childrenOf(terminal.pid());
-  ASSERT_EQ(tolvari.size(), 1U);
-  const pid_t child = drillChild(tolvari.front());
-  ASSERT_GT(child, 0);
-  const std::string descriptors = "/proc/" + std::to_string(child) + "/fd/";
+TEST_F(MainProgramKilled, TheDrillProgramWaitingForTheTerminalEndsWithIt) {
+  const std::string descriptors = "/proc/" + std::to_string(child_) + "/fd/";
   const int output = open((descriptors + "1").c_str(), O_WRONLY | O_NOCTTY | O_NONBLOCK);
   const int input = open((descriptors + "0").c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
   ASSERT_GE(output, 0);
@@ -138,20 +145,20 @@ TEST(MainProgramKilled, TheDrillProgramWaitingForTheTerminalEndsWithIt) {
     while (write(output, block.data(), block.size()) > 0) took = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  terminal.send("2\r");
+  terminal_->send("2\r");
   int unread = 0;
   for (int key = 0; key < 40 && unread == 0; ++key) {
-    terminal.send(key % 2 == 0 ? "x" : "2\r");
+    terminal_->send(key % 2 == 0 ? "x" : "2\r");
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ioctl(input, FIONREAD, &unread);
   }
   close(output);
   close(input);
   ASSERT_GT(unread, 0) << "the drill program never waited for the terminal";
-  kill(tolvari.front(), SIGKILL);
-  EXPECT_TRUE(waitUntil([&] { return waitpid(child, nullptr, WNOHANG) == child; }, std::chrono::seconds(5)))
+  kill(tolvari_, SIGKILL);
+  EXPECT_TRUE(waitUntil([&] { return waitpid(child_, nullptr, WNOHANG) == child_; }, std::chrono::seconds(5)))
       << "drlsize outlived tolvari";
-  kill(child, SIGKILL);
+  kill(child_, SIGKILL);
 }
 
 // Stopped and continued from outside: the drill program goes on as before.
