@@ -1,32 +1,15 @@
 #include "codec/renderer.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <string_view>
+
+#include "codec/route_order.h"
 
 namespace tolvari::codec {
 
 namespace {
-
-// A short control sequence, built without allocating: the candidates for one
-// cursor move.
-class Sequence {
- public:
-  Sequence& operator+=(std::string_view text) {
-    for (const char c : text) *this += c;
-    return *this;
-  }
-  Sequence& operator+=(char c) {
-    if (size_ < bytes_.size()) bytes_[size_++] = c;
-    return *this;
-  }
-  std::string_view view() const { return {bytes_.data(), size_}; }
-  std::size_t size() const { return size_; }
-
- private:
-  std::array<char, 32> bytes_{};
-  std::size_t size_ = 0;
-};
 
 template <typename Out>
 void appendNumber(Out& out, int n) {
@@ -86,6 +69,108 @@ void appendBackground(std::string& out, int pc, ColorMode mode) { appendColor(ou
 // reverse video.
 constexpr Attribute kPlainNormal = kDefaultAttribute;
 constexpr Attribute kPlainReverse = makeAttribute(kBlack, kLightGrey);
+
+// The ways of moving the cursor, in the order ties are settled.
+enum class MoveWay : std::uint8_t {
+  kStay,      // already there
+  kAbsolute,  // CUP
+  kToStart,   // the row, then carriage return and forward
+  kToColumn,  // the row, then CHA
+  kRelative,  // the row, then forward or back
+};
+
+struct Move {
+  MoveWay way;
+  int bytes;
+};
+
+// Where the cursor goes from and to, in the screen's rows and columns, and
+// where the screen is drawn on the terminal.
+struct MoveEnds {
+  PictureOrigin origin;
+  int fromRow;     // -1: the cursor's place is unknown
+  int fromColumn;  // kScreenColumns: a pending wrap, only absolute moves are safe
+  int row;
+  int column;
+};
+
+// The row first: line feeds (the output is not translated, so a line feed
+// keeps the column), reverse index, or one sequence up or down.
+int verticalBytes(int down) {
+  if (down > 0) return down <= kMostSingleByteMoves ? down : sequenceCost(down);
+  if (down == -1) return 2;
+  return down < 0 ? sequenceCost(-down) : 0;
+}
+
+int horizontalBytes(int right) {
+  if (right > 0) return sequenceCost(right);
+  if (right < 0) return -right <= kMostSingleByteMoves ? -right : sequenceCost(-right);
+  return 0;
+}
+
+// The cheapest way to move, worked out from the bytes each way takes. Moves
+// to a row or column of the terminal's add the picture's origin; relative
+// moves need not.
+Move cheapestMove(const MoveEnds& ends, bool columnAddress) {
+  if (ends.fromRow == ends.row && ends.fromColumn == ends.column) return {MoveWay::kStay, 0};
+  const int terminalRow = ends.origin.row + ends.row;
+  const int terminalColumn = ends.origin.column + ends.column;
+  Move best{MoveWay::kAbsolute, 3 + (terminalRow > 0 ? digitCount(terminalRow + 1) : 0) +
+                                    (terminalColumn > 0 ? 1 + digitCount(terminalColumn + 1) : 0)};
+  if (ends.fromRow < 0) return best;
+  const auto consider = [&](MoveWay way, int bytes) {
+    if (bytes < best.bytes) best = {way, bytes};
+  };
+  const int vertical = verticalBytes(ends.row - ends.fromRow);
+  // After a vertical move the pending wrap is gone, but relative moves stay
+  // unsafe from there.
+  consider(MoveWay::kToStart, vertical + 1 + (terminalColumn > 0 ? sequenceCost(terminalColumn) : 0));
+  if (columnAddress) consider(MoveWay::kToColumn, vertical + sequenceCost(terminalColumn + 1));
+  if (ends.fromColumn < kScreenColumns)
+    consider(MoveWay::kRelative, vertical + horizontalBytes(ends.column - ends.fromColumn));
+  return best;
+}
+
+void appendMove(const Move& move, const MoveEnds& ends, std::string& out) {
+  const int terminalRow = ends.origin.row + ends.row;
+  const int terminalColumn = ends.origin.column + ends.column;
+  if (move.way == MoveWay::kStay) return;
+  if (move.way == MoveWay::kAbsolute) {
+    out += "\x1b[";
+    if (terminalRow > 0) appendNumber(out, terminalRow + 1);
+    if (terminalColumn > 0) {
+      out += ';';
+      appendNumber(out, terminalColumn + 1);
+    }
+    out += 'H';
+    return;
+  }
+  const int down = ends.row - ends.fromRow;
+  if (down > 0 && down <= kMostSingleByteMoves) {
+    out.append(static_cast<std::size_t>(down), '\n');
+  } else if (down > 0) {
+    appendSequence(out, down, 'B');
+  } else if (down == -1) {
+    out += "\x1bM";
+  } else if (down < 0) {
+    appendSequence(out, -down, 'A');
+  }
+  if (move.way == MoveWay::kToStart) {
+    out += '\r';
+    if (terminalColumn > 0) appendSequence(out, terminalColumn, 'C');
+  } else if (move.way == MoveWay::kToColumn) {
+    appendSequence(out, terminalColumn + 1, 'G');
+  } else {
+    const int right = ends.column - ends.fromColumn;
+    if (right > 0) {
+      appendSequence(out, right, 'C');
+    } else if (right < 0 && -right <= kMostSingleByteMoves) {
+      out.append(static_cast<std::size_t>(-right), '\b');
+    } else if (right < 0) {
+      appendSequence(out, -right, 'D');
+    }
+  }
+}
 
 }  // namespace
 
@@ -170,17 +255,22 @@ bool Renderer::erasesInPen() const {
 void Renderer::setPen(Attribute wanted, std::string& out) {
   const Attribute attribute = rendition(wanted);
   if (pen_ == attribute) return;
+  appendPenChange(pen_, attribute, out);
+  pen_ = attribute;
+}
+
+void Renderer::appendPenChange(int pen, Attribute attribute, std::string& out) const {
+  if (pen == attribute) return;
   if (traits_.colors == ColorMode::kPlain) {
     // No 27 (reverse off): the VT100 has none.
-    out += attribute == kPlainNormal ? "\x1b[0m" : pen_ == kPlainNormal ? "\x1b[7m" : "\x1b[0;7m";
-    pen_ = attribute;
+    out += attribute == kPlainNormal ? "\x1b[0m" : pen == kPlainNormal ? "\x1b[7m" : "\x1b[0;7m";
     return;
   }
   out += "\x1b[";
   const bool sameForeground =
-      pen_ >= 0 && foregroundOf(static_cast<Attribute>(pen_)) == foregroundOf(attribute);
+      pen >= 0 && foregroundOf(static_cast<Attribute>(pen)) == foregroundOf(attribute);
   const bool sameBackground =
-      pen_ >= 0 && backgroundOf(static_cast<Attribute>(pen_)) == backgroundOf(attribute);
+      pen >= 0 && backgroundOf(static_cast<Attribute>(pen)) == backgroundOf(attribute);
   if (sameForeground) {
     appendBackground(out, backgroundOf(attribute), traits_.colors);
   } else if (sameBackground) {
@@ -189,7 +279,6 @@ void Renderer::setPen(Attribute wanted, std::string& out) {
     out += colorParameters(attribute, traits_.colors);
   }
   out += 'm';
-  pen_ = attribute;
 }
 
 void Renderer::clearAll(std::string& out) {
@@ -249,136 +338,211 @@ bool Renderer::looksSame(const Cell& a, const Cell& b) const {
 }
 
 void Renderer::moveTo(int row, int column, std::string& out) {
-  if (cursorRow_ == row && cursorColumn_ == column) return;
-  // Every way of getting there; the shortest wins. Moves to a row or column
-  // of the terminal's add the picture's origin; relative moves need not.
-  const int terminalRow = origin_.row + row;
-  const int terminalColumn = origin_.column + column;
-  std::array<Sequence, 4> ways;
-  std::size_t count = 0;
-  Sequence& absolute = ways[count++];
-  absolute += "\x1b[";
-  if (terminalRow > 0) appendNumber(absolute, terminalRow + 1);
-  if (terminalColumn > 0) {
-    absolute += ';';
-    appendNumber(absolute, terminalColumn + 1);
-  }
-  absolute += 'H';
-
-  if (cursorRow_ >= 0) {
-    const bool pendingWrap = cursorColumn_ >= kScreenColumns;
-    // First the row: line feeds (the output is not translated, so a line
-    // feed keeps the column) or one sequence up or down.
-    Sequence vertical;
-    const int down = row - cursorRow_;
-    if (down > 0 && down <= kMostSingleByteMoves) {
-      for (int i = 0; i < down; ++i) vertical += '\n';
-    } else if (down > 0) {
-      appendSequence(vertical, down, 'B');
-    } else if (down == -1) {
-      vertical += "\x1bM";
-    } else if (down < 0) {
-      appendSequence(vertical, -down, 'A');
-    }
-    // Then the column, from the cursor's column (after a vertical move the
-    // pending wrap is gone, but relative moves stay unsafe from there).
-    Sequence& toStart = ways[count++];
-    toStart += vertical.view();
-    toStart += '\r';
-    if (terminalColumn > 0) appendSequence(toStart, terminalColumn, 'C');
-    if (traits_.columnAddress) {
-      Sequence& toColumn = ways[count++];
-      toColumn += vertical.view();
-      appendSequence(toColumn, terminalColumn + 1, 'G');
-    }
-    if (!pendingWrap) {
-      const int right = column - cursorColumn_;
-      Sequence& relative = ways[count++];
-      relative += vertical.view();
-      if (right > 0) {
-        appendSequence(relative, right, 'C');
-      } else if (right < 0 && right >= -kMostSingleByteMoves) {
-        for (int i = 0; i < -right; ++i) relative += '\b';
-      } else if (right < 0) {
-        appendSequence(relative, -right, 'D');
-      }
-    }
-  }
-  const auto best =
-      std::min_element(ways.begin(), ways.begin() + static_cast<std::ptrdiff_t>(count),
-                       [](const Sequence& a, const Sequence& b) { return a.size() < b.size(); });
-  out += best->view();
+  const MoveEnds ends{origin_, cursorRow_, cursorColumn_, row, column};
+  const Move move = cheapestMove(ends, traits_.columnAddress);
+  [[maybe_unused]] const std::size_t before = out.size();
+  appendMove(move, ends, out);
+  assert(out.size() - before == static_cast<std::size_t>(move.bytes));
   cursorRow_ = row;
   cursorColumn_ = column;
 }
 
-void Renderer::renderRow(const ScreenCells& screen, int row, std::string& out) {
+int Renderer::moveCost(int fromRow, int fromColumn, int row, int column) const {
+  return cheapestMove({origin_, fromRow, fromColumn, row, column}, traits_.columnAddress).bytes;
+}
+
+int Renderer::bridgeCost(const ScreenCells& screen, int row, int from, int to, int pen,
+                         Charset selected) const {
+  int bytes = 0;
+  for (int c = from; c < to; ++c) {
+    const Cell& cell = screen.cells[row][c];
+    const Glyph glyph = glyphOf(cell.code, traits_.glyphs);
+    if (rendition(cell.attribute) != pen || (glyph.charset != Charset::kEither && glyph.charset != selected))
+      return -1;
+    bytes += static_cast<int>(glyph.bytes.size());
+  }
+  return bytes;
+}
+
+void Renderer::bridgeTo(const ScreenCells& screen, int row, int column, std::string& out) {
+  if (cursorRow_ != row || cursorColumn_ >= column) return;
+  const int bytes = bridgeCost(screen, row, cursorColumn_, column, pen_, selected_);
+  if (bytes < 0 || bytes > moveCost(cursorRow_, cursorColumn_, row, column)) return;
+  for (int c = cursorColumn_; c < column; ++c) {
+    const Cell& cell = screen.cells[row][c];
+    out += glyphOf(cell.code, traits_.glyphs).bytes;
+    // Written as the screen has it, whether it was shown so already or not.
+    shown_[row][c] = {cell.code, rendition(cell.attribute)};
+  }
+  cursorColumn_ = column;
+}
+
+int Renderer::writeRun(const ScreenCells& screen, int row, int column, bool commit, std::string& out) {
   const auto& want = screen.cells[row];
-  int column = 0;
-  while (column < kScreenColumns) {
-    if (!differs(screen, row, column)) {
+  // The run of cells equal to this one, up to its last changed cell: they
+  // can be written with one repeat or one erase.
+  int last = column;
+  for (int c = column + 1; c < kScreenColumns && looksSame(want[c], want[column]); ++c) {
+    if (differs(screen, row, c)) last = c;
+  }
+  const int runLength = last - column + 1;
+  const Glyph glyph = glyphOf(want[column].code, traits_.glyphs);
+  const int plainCost = runLength * static_cast<int>(glyph.bytes.size());
+  const bool blank = want[column].code == ' ';
+  bool reachesEnd = true;
+  for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c) reachesEnd = looksSame(want[c], want[column]);
+  const bool erases = erasesInPen();
+  const bool eraseToEnd = blank && erases && reachesEnd && size_.columns == kScreenColumns;
+
+  if (eraseToEnd && plainCost > kShortestSequenceCost) {
+    out += "\x1b[K";
+    last = kScreenColumns - 1;
+    cursorColumn_ = column;
+  } else if (blank && traits_.eraseCharacters && erases &&
+             plainCost > sequenceCost(runLength) + sequenceCost(runLength)) {
+    appendSequence(out, runLength, 'X');
+    // The cursor stays; the next move starts from here.
+  } else if (traits_.repeat && isAsciiCharacter(glyph) && runLength > 1 &&
+             plainCost > 1 + sequenceCost(runLength - 1)) {
+    // Only after an ASCII character: tmux repeats nothing else.
+    select(glyph.charset, out);
+    out += glyph.bytes;
+    appendSequence(out, runLength - 1, 'b');
+    // Some terminals (libvterm) take a repeat that ends next to the last
+    // column as if it had written the last column: a pending wrap. Only
+    // absolute moves are safe from there.
+    cursorColumn_ = last + 1 >= kScreenColumns - 1 ? kScreenColumns : last + 1;
+  } else {
+    select(glyph.charset, out);
+    for (int c = column; c <= last; ++c) out += glyph.bytes;
+    cursorColumn_ = last + 1;
+  }
+  if (commit) {
+    for (int c = column; c <= last; ++c) shown_[row][c] = {want[c].code, rendition(want[c].attribute)};
+  }
+  return last + 1;
+}
+
+void Renderer::planPieces(const ScreenCells& screen) {
+  pieces_.clear();
+  // Worked out on the renderer's own state, put back afterwards.
+  const int cursorRow = cursorRow_;
+  const int cursorColumn = cursorColumn_;
+  const int pen = pen_;
+  const Charset selected = selected_;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns;) {
+      if (!differs(screen, row, column)) {
+        ++column;
+        continue;
+      }
+      Piece piece{.row = row,
+                  .first = column,
+                  .last = column,
+                  .pen = rendition(screen.cells[row][column].attribute),
+                  .entry = Charset::kEither,
+                  .endColumn = column,
+                  .exit = Charset::kEither};
+      cursorRow_ = row;
+      cursorColumn_ = column;
+      pen_ = piece.pen;
+      selected_ = Charset::kEither;
+      for (;;) {
+        scratch_.clear();
+        column = writeRun(screen, row, column, false, scratch_);
+        if (piece.entry == Charset::kEither) piece.entry = selected_;
+        // The next changed cell joins the piece when it has the piece's
+        // rendition and the cells up to it are cheaper written again.
+        int next = column;
+        while (next < kScreenColumns && !differs(screen, row, next)) ++next;
+        if (next == kScreenColumns || rendition(screen.cells[row][next].attribute) != piece.pen) break;
+        if (cursorColumn_ < next) {
+          const int bytes = bridgeCost(screen, row, cursorColumn_, next, pen_, selected_);
+          if (bytes < 0 || bytes > moveCost(row, cursorColumn_, row, next)) break;
+        } else if (cursorColumn_ > next) {
+          break;
+        }
+        cursorColumn_ = next;
+        column = next;
+      }
+      piece.last = column - 1;
+      piece.endColumn = cursorColumn_;
+      piece.exit = selected_;
+      pieces_.push_back(piece);
+    }
+  }
+  cursorRow_ = cursorRow;
+  cursorColumn_ = cursorColumn;
+  pen_ = pen;
+  selected_ = selected;
+}
+
+std::vector<int> Renderer::orderPieces(const ScreenCells& screen) const {
+  const int count = static_cast<int>(pieces_.size());
+  std::vector<int> order(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i + 1;
+  // Beyond this many pieces (most of a screen painted anew) they go in row
+  // order, which is then about as cheap, and working out another would take
+  // longer than it saves.
+  constexpr int kMostPiecesOrdered = 128;
+  if (count < 2 || count > kMostPiecesOrdered) return order;
+
+  // Place 0 is where the cursor is, 1..count the pieces, count + 1 the
+  // cursor's final place.
+  RouteCosts costs(count);
+  const auto piece = [&](int place) -> const Piece& { return pieces_[static_cast<std::size_t>(place - 1)]; };
+  // The colour changes between the few pens in use, each worked out once.
+  std::vector<int> pens = {pen_};
+  for (const Piece& p : pieces_) {
+    if (std::find(pens.begin(), pens.end(), p.pen) == pens.end()) pens.push_back(p.pen);
+  }
+  const auto indexOf = [&](int pen) {
+    return static_cast<std::size_t>(std::find(pens.begin(), pens.end(), pen) - pens.begin());
+  };
+  std::vector<int> penChanges(pens.size() * pens.size());
+  for (std::size_t from = 0; from < pens.size(); ++from) {
+    for (std::size_t to = 0; to < pens.size(); ++to) {
+      scratch_.clear();
+      appendPenChange(pens[from], static_cast<Attribute>(pens[to]), scratch_);
+      penChanges[from * pens.size() + to] = static_cast<int>(scratch_.size());
+    }
+  }
+  std::vector<std::size_t> penOf(pieces_.size());
+  for (std::size_t i = 0; i < pieces_.size(); ++i) penOf[i] = indexOf(pieces_[i].pen);
+  for (int from = 0; from <= count; ++from) {
+    const int row = from == 0 ? cursorRow_ : piece(from).row;
+    const int column = from == 0 ? cursorColumn_ : piece(from).endColumn;
+    const Charset selected = from == 0 ? selected_ : piece(from).exit;
+    for (int to = 1; to <= count; ++to) {
+      if (to == from) continue;
+      const Piece& next = piece(to);
+      int move = moveCost(row, column, next.row, next.first);
+      if (row == next.row && column < next.first) {
+        const int bridge =
+            bridgeCost(screen, row, column, next.first, from == 0 ? pen_ : piece(from).pen, selected);
+        if (bridge >= 0) move = std::min(move, bridge);
+      }
+      const std::size_t fromPen = from == 0 ? 0 : penOf[static_cast<std::size_t>(from - 1)];
+      const int penChange = penChanges[fromPen * pens.size() + penOf[static_cast<std::size_t>(to - 1)]];
+      const bool select = next.entry != Charset::kEither && next.entry != selected;
+      costs.at(from, to) = move + penChange + (select ? kShortestSequenceCost : 0);
+    }
+    costs.at(from, count + 1) = moveCost(row, column, std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
+                                         std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1));
+  }
+  return cheapRoute(costs, std::move(order));
+}
+
+void Renderer::writePiece(const ScreenCells& screen, const Piece& piece, std::string& out) {
+  for (int column = piece.first; column <= piece.last;) {
+    if (!differs(screen, piece.row, column)) {
       ++column;
       continue;
     }
-    // A changed cell. Bridge a short gap of unchanged cells in the current
-    // colour by writing them again when that is cheaper than a move.
-    if (cursorRow_ == row && cursorColumn_ < column) {
-      int bridge = 0;
-      bool plain = true;
-      for (int c = cursorColumn_; c < column && plain; ++c) {
-        const Glyph glyph = glyphOf(want[c].code, traits_.glyphs);
-        plain = rendition(want[c].attribute) == pen_ &&
-                (glyph.charset == Charset::kEither || glyph.charset == selected_);
-        bridge += static_cast<int>(glyph.bytes.size());
-      }
-      if (plain && bridge <= sequenceCost(column - cursorColumn_)) {
-        for (int c = cursorColumn_; c < column; ++c) out += glyphOf(want[c].code, traits_.glyphs).bytes;
-        cursorColumn_ = column;
-      }
-    }
-    moveTo(row, column, out);
-    setPen(want[column].attribute, out);
-
-    // The run of cells equal to this one, up to its last changed cell: they
-    // can be written with one repeat or one erase.
-    int last = column;
-    for (int c = column + 1; c < kScreenColumns && looksSame(want[c], want[column]); ++c) {
-      if (differs(screen, row, c)) last = c;
-    }
-    const int runLength = last - column + 1;
-    const Glyph glyph = glyphOf(want[column].code, traits_.glyphs);
-    const int plainCost = runLength * static_cast<int>(glyph.bytes.size());
-    const bool blank = want[column].code == ' ';
-    bool reachesEnd = true;
-    for (int c = last + 1; c < kScreenColumns && reachesEnd; ++c)
-      reachesEnd = looksSame(want[c], want[column]);
-    const bool erases = erasesInPen();
-    const bool eraseToEnd = blank && erases && reachesEnd && size_.columns == kScreenColumns;
-
-    if (eraseToEnd && plainCost > kShortestSequenceCost) {
-      out += "\x1b[K";
-      last = kScreenColumns - 1;
-    } else if (blank && traits_.eraseCharacters && erases &&
-               plainCost > sequenceCost(runLength) + sequenceCost(runLength)) {
-      appendSequence(out, runLength, 'X');
-      // The cursor stays; the next move starts from here.
-    } else if (traits_.repeat && isAsciiCharacter(glyph) && runLength > 1 &&
-               plainCost > 1 + sequenceCost(runLength - 1)) {
-      // Only after an ASCII character: tmux repeats nothing else.
-      select(glyph.charset, out);
-      out += glyph.bytes;
-      appendSequence(out, runLength - 1, 'b');
-      // Some terminals (libvterm) take a repeat that ends next to the last
-      // column as if it had written the last column: a pending wrap. Only
-      // absolute moves are safe from there.
-      cursorColumn_ = last + 1 >= kScreenColumns - 1 ? kScreenColumns : last + 1;
-    } else {
-      select(glyph.charset, out);
-      for (int c = column; c <= last; ++c) out += glyph.bytes;
-      cursorColumn_ = last + 1;
-    }
-    for (int c = column; c <= last; ++c) shown_[row][c] = {want[c].code, rendition(want[c].attribute)};
-    column = last + 1;
+    bridgeTo(screen, piece.row, column, out);
+    moveTo(piece.row, column, out);
+    setPen(screen.cells[piece.row][column].attribute, out);
+    column = writeRun(screen, piece.row, column, true, out);
   }
 }
 
@@ -397,7 +561,9 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
   if (cleared && valid_ && !showsCleared()) valid_ = false;
   clearedInDefault_ = false;
   if (!valid_) clearAll(out);
-  for (int row = 0; row < kScreenRows; ++row) renderRow(screen, row, out);
+  planPieces(screen);
+  for (const int place : orderPieces(screen))
+    writePiece(screen, pieces_[static_cast<std::size_t>(place - 1)], out);
   // Brought onto the screen: cells shared with another program may hold any
   // cursor.
   moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "codec/terminal_traits.h"
 #include "console/text_screen.h"
@@ -28,7 +29,10 @@ PictureOrigin pictureOrigin(TerminalSize size);
 // Turns the screen model into terminal output. It remembers what the
 // terminal shows, and each render emits only the cells that differ, with
 // colour changes only where the colour changes and the cheapest cursor moves;
-// the terminal's cursor ends at the model's cursor. On a terminal larger than
+// the terminal's cursor ends at the model's cursor. The changed cells are
+// written in pieces, each a stretch of a row in one colour, in the order that
+// costs the fewest moves and colour changes (a scrolled table's columns may
+// be cheaper top to bottom than row by row). On a terminal larger than
 // the screen the picture is drawn at its centre and the surround is left
 // blank in the terminal's default colours: a clear is made in those, and no
 // erase runs past the picture.
@@ -71,9 +75,38 @@ class Renderer {
   bool looksSame(const Cell& a, const Cell& b) const;
   // Whether the terminal is known to show a cleared screen.
   bool showsCleared() const;
-  void renderRow(const ScreenCells& screen, int row, std::string& out);
+  // A stretch of a row in one rendition, from a changed cell to a changed
+  // cell, written in one go: the unchanged cells inside it are cheaper to
+  // write again than to move over.
+  struct Piece {
+    int row;
+    int first;
+    int last;
+    Attribute pen;
+    Charset entry;  // the set its first glyph that needs one needs; kEither: none
+    int endColumn;  // the cursor's column after writing it
+    Charset exit;   // the set selected after it; kEither: the one before it
+  };
+  void planPieces(const ScreenCells& screen);
+  // The order to write the pieces in.
+  std::vector<int> orderPieces(const ScreenCells& screen) const;
+  void writePiece(const ScreenCells& screen, const Piece& piece, std::string& out);
+  // Writes the run of cells that starts at the changed cell column, with the
+  // cursor there and the pen set; the column after the run. commit: the
+  // terminal is to show it (else only the bytes and the state are worked out).
+  int writeRun(const ScreenCells& screen, int row, int column, bool commit, std::string& out);
+  // The bytes of writing the cells from column from up to to again in the
+  // pen given and the set selected, where that is possible; else -1.
+  int bridgeCost(const ScreenCells& screen, int row, int from, int to, int pen, Charset selected) const;
+  // The bytes of the cheapest move between two places of the screen.
+  int moveCost(int fromRow, int fromColumn, int row, int column) const;
+  // Moves the cursor to a cell of its row ahead of it by writing the cells
+  // between again, where that is no dearer than a move.
+  void bridgeTo(const ScreenCells& screen, int row, int column, std::string& out);
   void moveTo(int row, int column, std::string& out);
   void setPen(Attribute attribute, std::string& out);
+  // The bytes setPen writes to go from pen (-1: unknown) to attribute.
+  void appendPenChange(int pen, Attribute attribute, std::string& out) const;
   // Makes the terminal's selected character set the one a glyph needs.
   void select(Charset charset, std::string& out);
   bool differs(const ScreenCells& screen, int row, int column) const;
@@ -92,6 +125,8 @@ class Renderer {
   int cursorColumn_ = 0;
   int pen_ = -1;                         // the terminal's current colours; -1 when unknown
   Charset selected_ = Charset::kEither;  // the terminal's character set; kEither when unknown
+  std::vector<Piece> pieces_;            // this render's, in row order
+  mutable std::string scratch_;          // bytes worked out, not sent
 };
 
 // The SGR parameters that select a PC attribute's colours, e.g. "93;47"; in

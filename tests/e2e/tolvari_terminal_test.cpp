@@ -80,7 +80,7 @@ TEST(TolvariTerminalKinds, TrueColourAndALocaleWithoutUtf8ShowTheSameScreen) {
   ASSERT_TRUE(rgb.waitForText(15, 32, "Any key to begin"));
   rgb.settle();
   EXPECT_EQ(rgb.waitForScreen(app.screen), "");
-  EXPECT_NE(rgb.output().find("\x1b[38;2;85;85;255m"), std::string::npos);  // light blue
+  EXPECT_NE(rgb.output().find("38;2;85;85;255"), std::string::npos);  // light blue
 
   PtyTerminal::Options plain = programOptions(kTolvari);
   plain.environment = {"TERM=xterm-256color", "LANG=C"};

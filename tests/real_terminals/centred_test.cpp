@@ -80,6 +80,9 @@ TEST(CentredInTmux, AResizeRepaintsOnceAtTheNewCentre) {
     SCOPED_TRACE(nameOf(size));
     const int before = terminal.clears();
     terminal.resize(size.rows, size.columns);
+    // Where the centre stays where it was (81 x 26), the old picture already
+    // looks like the model: the repaint is told by its clear.
+    terminal.waitFor([&](const testing::ShownScreen&) { return terminal.clears() > before; });
     script.expectSameAsModel();
     EXPECT_EQ(terminal.clears(), before + 1);
   };

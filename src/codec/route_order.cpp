@@ -1,0 +1,165 @@
+#include "codec/route_order.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace tolvari::codec {
+
+namespace {
+
+// Up to this many places the cheapest order of all is found, over every
+// subset of them (2^n x n^2 steps).
+constexpr int kMostPlacesOrderedExactly = 10;
+// The longest stretch of the order moved in one piece, and how far: the
+// places a piece of a screen is cheaper next to are seldom far from it in
+// row order.
+constexpr int kLongestStretchMoved = 3;
+constexpr int kFarthestMove = 10;
+
+// The cheapest route of all, by dynamic programming over the sets of places
+// visited and the place last visited.
+std::vector<int> cheapestRoute(const RouteCosts& costs) {
+  const int n = costs.visits();
+  const std::size_t sets = std::size_t{1} << n;
+  constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::max() / 2;
+  std::vector<std::int32_t> best(sets * static_cast<std::size_t>(n), kNone);
+  std::vector<std::int8_t> previous(sets * static_cast<std::size_t>(n), -1);
+  const auto at = [n](std::size_t set, int last) {
+    return set * static_cast<std::size_t>(n) + static_cast<std::size_t>(last);
+  };
+  for (int place = 0; place < n; ++place) best[at(std::size_t{1} << place, place)] = costs.at(0, place + 1);
+  for (std::size_t set = 1; set < sets; ++set) {
+    for (int last = 0; last < n; ++last) {
+      const std::int32_t sofar = best[at(set, last)];
+      if (sofar == kNone) continue;
+      for (int next = 0; next < n; ++next) {
+        const std::size_t bit = std::size_t{1} << next;
+        if ((set & bit) != 0) continue;
+        const std::int32_t total = sofar + costs.at(last + 1, next + 1);
+        if (total < best[at(set | bit, next)]) {
+          best[at(set | bit, next)] = total;
+          previous[at(set | bit, next)] = static_cast<std::int8_t>(last);
+        }
+      }
+    }
+  }
+  const std::size_t all = sets - 1;
+  int last = 0;
+  for (int place = 1; place < n; ++place) {
+    if (best[at(all, place)] + costs.at(place + 1, n + 1) < best[at(all, last)] + costs.at(last + 1, n + 1))
+      last = place;
+  }
+  std::vector<int> order(static_cast<std::size_t>(n));
+  std::size_t set = all;
+  for (int i = n - 1; i >= 0; --i) {
+    order[static_cast<std::size_t>(i)] = last + 1;
+    const int before = previous[at(set, last)];
+    set &= ~(std::size_t{1} << last);
+    last = before;
+  }
+  return order;
+}
+
+// Moves stretches of up to kLongestStretchMoved places elsewhere in the
+// order, up to kFarthestMove places away (keeping their own order), while
+// any such move saves.
+void improveByMoving(const RouteCosts& costs, std::vector<int>& order) {
+  const int n = static_cast<int>(order.size());
+  // route[0] and route[n + 1] are the start and the end.
+  std::vector<int> route(static_cast<std::size_t>(n + 2));
+  route[0] = 0;
+  std::copy(order.begin(), order.end(), route.begin() + 1);
+  route[static_cast<std::size_t>(n + 1)] = n + 1;
+  const std::int32_t* const matrix = costs.data();
+  const int stride = costs.stride();
+  const int* const r = route.data();
+  // The cost of the step from the place at position from of the route to
+  // that at position to.
+  const auto step = [&](int from, int to) {
+    return static_cast<std::int64_t>(matrix[r[from] * stride + r[to]]);
+  };
+  // Each accepted move saves at least one byte: the loop ends.
+  for (bool improved = true; improved;) {
+    improved = false;
+    for (int length = 1; length <= std::min(kLongestStretchMoved, n - 1); ++length) {
+      for (int first = 1; first + length - 1 <= n; ++first) {
+        const int last = first + length - 1;
+        // What taking the stretch out saves.
+        const std::int64_t out = step(first - 1, first) + step(last, last + 1) - step(first - 1, last + 1);
+        // Put back between the places at positions at - 1 and at, outside
+        // the stretch.
+        int bestAt = -1;
+        std::int64_t bestSaving = 0;
+        for (int at = std::max(1, first - kFarthestMove); at <= std::min(n + 1, last + 1 + kFarthestMove);
+             ++at) {
+          if (at >= first && at <= last + 1) continue;
+          const std::int64_t in = step(at - 1, first) + step(last, at) - step(at - 1, at);
+          if (out - in > bestSaving) {
+            bestSaving = out - in;
+            bestAt = at;
+          }
+        }
+        if (bestAt < 0) continue;
+        const auto begin = route.begin();
+        if (bestAt < first) {
+          std::rotate(begin + bestAt, begin + first, begin + last + 1);
+        } else {
+          std::rotate(begin + first, begin + last + 1, begin + bestAt);
+        }
+        improved = true;
+      }
+    }
+  }
+  std::copy(route.begin() + 1, route.end() - 1, order.begin());
+}
+
+// Each next place the one cheapest to reach from the last.
+std::vector<int> nearestNext(const RouteCosts& costs) {
+  const int n = costs.visits();
+  std::vector<bool> visited(static_cast<std::size_t>(n + 1), false);
+  std::vector<int> order;
+  order.reserve(static_cast<std::size_t>(n));
+  int last = 0;
+  for (int i = 0; i < n; ++i) {
+    int next = -1;
+    for (int place = 1; place <= n; ++place) {
+      if (!visited[static_cast<std::size_t>(place)] &&
+          (next < 0 || costs.at(last, place) < costs.at(last, next)))
+        next = place;
+    }
+    visited[static_cast<std::size_t>(next)] = true;
+    order.push_back(next);
+    last = next;
+  }
+  return order;
+}
+
+}  // namespace
+
+std::int64_t routeCost(const RouteCosts& costs, const std::vector<int>& order) {
+  std::int64_t total = 0;
+  int last = 0;
+  for (const int place : order) {
+    total += costs.at(last, place);
+    last = place;
+  }
+  return total + costs.at(last, costs.visits() + 1);
+}
+
+std::vector<int> cheapRoute(const RouteCosts& costs, std::vector<int> order) {
+  if (costs.visits() <= 1) return order;
+  const std::int64_t given = routeCost(costs, order);
+  std::vector<int> found;
+  if (costs.visits() <= kMostPlacesOrderedExactly) {
+    found = cheapestRoute(costs);
+  } else {
+    improveByMoving(costs, order);
+    found = nearestNext(costs);
+    improveByMoving(costs, found);
+    if (routeCost(costs, order) <= routeCost(costs, found)) found = order;
+  }
+  // Ties keep the order given.
+  return routeCost(costs, found) < given ? found : order;
+}
+
+}  // namespace tolvari::codec

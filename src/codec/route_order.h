@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace tolvari::codec {
+
+// The costs of going from place to place, for a route that starts at place
+// 0, visits places 1 to n once each, and ends at place n + 1: cost(from, to)
+// for from in 0..n and to in 1..n+1, from != to. Stored row by row, (n + 2)
+// places a row.
+class RouteCosts {
+ public:
+  explicit RouteCosts(int places)
+      : visits_(places), cost_(static_cast<std::size_t>((places + 2) * (places + 2))) {}
+  int visits() const { return visits_; }
+  std::int32_t& at(int from, int to) { return cost_[index(from, to)]; }
+  std::int32_t at(int from, int to) const { return cost_[index(from, to)]; }
+  // Row by row, stride() costs a row: for the loops that read them most.
+  const std::int32_t* data() const { return cost_.data(); }
+  int stride() const { return visits_ + 2; }
+
+ private:
+  std::size_t index(int from, int to) const { return static_cast<std::size_t>(from * (visits_ + 2) + to); }
+  int visits_;
+  std::vector<std::int32_t> cost_;
+};
+
+// What a route costs, visiting the places in that order (each of 1..n once)
+// between 0 and n + 1.
+std::int64_t routeCost(const RouteCosts& costs, const std::vector<int>& order);
+
+// A cheap order to visit the places in, starting from order (the places
+// 1..n in the order to keep when nothing is cheaper): the cheapest of all for
+// a few places, else the order improved by moving stretches of it elsewhere
+// as long as that saves, tried also from the nearest-place-next order. Never
+// dearer than order itself.
+std::vector<int> cheapRoute(const RouteCosts& costs, std::vector<int> order);
+
+}  // namespace tolvari::codec

@@ -1,0 +1,73 @@
+// The order the renderer writes its pieces in: the cheapest of all for a
+// few, never dearer than row order for more.
+#include "codec/route_order.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+namespace tolvari::codec {
+namespace {
+
+RouteCosts randomCosts(int places, std::mt19937& random) {
+  RouteCosts costs(places);
+  for (int from = 0; from <= places; ++from) {
+    for (int to = 1; to <= places + 1; ++to) costs.at(from, to) = static_cast<std::int32_t>(random() % 20);
+  }
+  return costs;
+}
+
+std::vector<int> rowOrder(int places) {
+  std::vector<int> order(static_cast<std::size_t>(places));
+  std::iota(order.begin(), order.end(), 1);
+  return order;
+}
+
+bool visitsEachOnce(std::vector<int> order, int places) {
+  std::sort(order.begin(), order.end());
+  return order == rowOrder(places);
+}
+
+TEST(RouteOrder, FindsTheCheapestOrderOfAFewPlaces) {
+  std::mt19937 random(20270101);
+  for (int places = 0; places <= 8; ++places) {
+    for (int trial = 0; trial < 20; ++trial) {
+      const RouteCosts costs = randomCosts(places, random);
+      std::vector<int> every = rowOrder(places);
+      std::int64_t cheapest = routeCost(costs, every);
+      while (std::next_permutation(every.begin(), every.end()))
+        cheapest = std::min(cheapest, routeCost(costs, every));
+      const std::vector<int> found = cheapRoute(costs, rowOrder(places));
+      ASSERT_TRUE(visitsEachOnce(found, places));
+      EXPECT_EQ(routeCost(costs, found), cheapest) << places << " places, trial " << trial;
+    }
+  }
+}
+
+TEST(RouteOrder, ManyPlacesAreNeverDearerThanTheOrderGiven) {
+  std::mt19937 random(20270102);
+  for (const int places : {11, 17, 40, 128}) {
+    const RouteCosts costs = randomCosts(places, random);
+    const std::vector<int> given = rowOrder(places);
+    const std::vector<int> found = cheapRoute(costs, given);
+    ASSERT_TRUE(visitsEachOnce(found, places));
+    EXPECT_LT(routeCost(costs, found), routeCost(costs, given)) << places << " places";
+  }
+}
+
+// Places on a line, each step costing the distance: the given order is the
+// cheapest, and a tie keeps it.
+TEST(RouteOrder, KeepsTheOrderGivenWhenNothingIsCheaper) {
+  for (const int places : {3, 12, 30}) {
+    RouteCosts costs(places);
+    for (int from = 0; from <= places; ++from) {
+      for (int to = 1; to <= places + 1; ++to) costs.at(from, to) = std::abs(to - from);
+    }
+    EXPECT_EQ(cheapRoute(costs, rowOrder(places)), rowOrder(places)) << places << " places";
+  }
+}
+
+}  // namespace
+}  // namespace tolvari::codec
