@@ -26,6 +26,7 @@
 #include "process_stats.h"
 #include "scripted_session.h"
 #include "session_driver.h"
+#include "terminfo_moves.h"
 
 namespace tolvari::bench {
 
@@ -206,12 +207,7 @@ constexpr int kLargerColumns = 120;
 
 // The colours tolvari gives a terminal of that type (outside tmux and GNU
 // screen, as in the pseudo-terminal of the benchmarks).
-codec::ColorMode colorsFor(const char* term) {
-  codec::TerminalEnvironment environment;
-  environment.term = term;
-  environment.utf8Locale = true;
-  return codec::traitsFor(environment).colors;
-}
+codec::ColorMode colorsFor(const char* term) { return boundTerminalFor(term).colors; }
 
 // Figure 1: the session's screens through the lower bound and ncurses.
 struct Bytes {
@@ -236,7 +232,7 @@ Bytes measureBytes(const SessionRecord& session, const char* term, const Session
   const SessionRecord& model = plain ? colours : session;
   std::vector<ScreenCells> screens;
   for (const SessionStep& step : model.steps) screens.push_back(step.screen);
-  LowerBound bound(model.before, colorsFor(term));
+  LowerBound bound(model.before, boundTerminalFor(term));
   for (const ScreenCells& screen : screens) {
     bytes.least.push_back(bound.next(screen));
     bytes.leastTotal += bytes.least.back();
@@ -326,7 +322,7 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
     const std::string figure = "1. Bytes written, whole session (" + screens + "), TERM=" + bytes.term +
                                (bytes.size.empty() ? "" : ", " + bytes.size + " terminal");
     rows.push_back({figure, number(ours), "lower bound " + number(least), ratio(ours, least),
-                    "≤ 1.3 × lower bound", yesNo(within(ours, least, 130))});
+                    "≤ 1.05 × lower bound", yesNo(within(ours, least, 105))});
     // The target against ncurses is set for the first terminal type (ncurses
     // draws at the top left: no comparison on a larger terminal).
     const bool first = &bytes == &all.front();

@@ -9,34 +9,52 @@
 
 namespace tolvari::bench {
 
-// The least a renderer must write to turn one screen into the next on an
-// xterm-like terminal in UTF-8 with colours in the given form (16 ANSI
-// colours, 256-colour palette entries, 24-bit values), over a sequence of
-// screens:
-// for each screen, the bytes of the glyphs of the cells that changed, plus
-// the cheapest cursor moves that get to each run of changed cells and to
-// the final cursor position, plus the cheapest colour changes that give each
-// colour used by a changed cell. Every estimate errs low:
-// - a run is reached from the cheapest of all places a renderer could come
-//   from (where the cursor was, or the end of any other run), as if it could
-//   visit the runs in the best order for every run at once;
-// - moves are the cheapest of absolute and relative moves, line feed,
-//   backspace, carriage return, reverse index, tabs, and writing the cells
-//   in between again (as if they were all in the current colour);
-// - each colour is entered once, from the cheapest other colour in use, and
-//   the colour in use at the end of the previous screen costs nothing.
+// What a terminal offers a renderer besides what every terminal here has
+// (cursor up, down, forward and back by n, an absolute position, carriage
+// return, line feed, backspace), as its terminfo entry declares it.
+struct BoundTerminal {
+  codec::ColorMode colors = codec::ColorMode::kPalette256;
+  bool columnAddress = false;  // hpa
+  bool lineAddress = false;    // vpa
+  bool tabs = false;           // ht, with a tab stop every 8 columns (it#8)
+  bool reverseIndex = false;   // ri
+  bool erasesInColor = false;  // bce: a clear can paint the cells in the PC's black
+};
+
+// The least a renderer must write to turn one screen into the next on that
+// terminal in UTF-8, with colours in its form (16 ANSI colours, 256-colour
+// palette entries, 24-bit values, or the plain rendering's two renditions),
+// over a sequence of screens. The changed cells fall into stretches, each a
+// row's changed cells side by side in one colour, which a renderer writes
+// from the first cell to the last. For each screen it counts:
+// - the bytes of the glyphs of the changed cells;
+// - the cheapest way through the stretches, from the cursor to the final
+//   cursor position, each step the cheapest move from where one stretch left
+//   the cursor to the next one's start plus the cheapest colour change
+//   between the two (the first from any colour the previous screen used).
+// Finding the cheapest way is a shortest-route problem; the bound takes its
+// relaxation that gives each stretch one predecessor and one successor,
+// cycles allowed, which can only cost less. Moves are the cheapest of
+// absolute and relative moves, line feed, backspace, carriage return, and
+// what the terminal declares besides (column or line address, reverse index,
+// tabs), and of writing the cells in between again as if in the current
+// colour.
+// On a terminal that does not erase in colour the cells before the first
+// screen are in the terminal's own colours, which no PC colour is: every
+// cell of the first screen counts as changed.
 // Repeating a character (REP) and erasing (ECH, EL, ED) are not counted: a
 // renderer that uses them can write fewer bytes than this.
 class LowerBound {
  public:
   // The bytes for going from the screen last given (at first: before) to
   // next.
-  LowerBound(const ScreenCells& before, codec::ColorMode colors);
+  LowerBound(const ScreenCells& before, const BoundTerminal& terminal);
   std::size_t next(const ScreenCells& screen);
 
  private:
   ScreenCells shown_;
-  codec::ColorMode colors_;
+  BoundTerminal terminal_;
+  bool shownUnknown_;            // the terminal's own colours: nothing matches
   std::vector<Attribute> pens_;  // the colours the last screen used; empty: unknown
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "lower_bound.h"
+
+namespace tolvari::bench {
+
+// The terminal of that TERM as the lower bound takes it: the colours and the
+// erasing in colour that tolvari gives it (its rules and terminfo entry), and
+// the moves its terminfo entry declares, read through ncurses.
+BoundTerminal boundTerminalFor(const char* term);
+
+}  // namespace tolvari::bench
