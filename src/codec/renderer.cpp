@@ -436,12 +436,12 @@ void Renderer::planPieces(const ScreenCells& screen) {
         ++column;
         continue;
       }
-      Piece piece{.row = row,
-                  .first = column,
-                  .last = column,
+      Piece piece{.row = static_cast<std::int8_t>(row),
+                  .first = static_cast<std::int8_t>(column),
+                  .last = static_cast<std::int8_t>(column),
+                  .endColumn = static_cast<std::int8_t>(column),
                   .pen = rendition(screen.cells[row][column].attribute),
                   .entry = Charset::kEither,
-                  .endColumn = column,
                   .exit = Charset::kEither};
       cursorRow_ = row;
       cursorColumn_ = column;
@@ -465,8 +465,8 @@ void Renderer::planPieces(const ScreenCells& screen) {
         cursorColumn_ = next;
         column = next;
       }
-      piece.last = column - 1;
-      piece.endColumn = cursorColumn_;
+      piece.last = static_cast<std::int8_t>(column - 1);
+      piece.endColumn = static_cast<std::int8_t>(cursorColumn_);
       piece.exit = selected_;
       pieces_.push_back(piece);
     }
@@ -484,7 +484,7 @@ std::vector<int> Renderer::orderPieces(const ScreenCells& screen) const {
   // Beyond this many pieces (most of a screen painted anew) they go in row
   // order, which is then about as cheap, and working out another would take
   // longer than it saves.
-  constexpr int kMostPiecesOrdered = 128;
+  constexpr int kMostPiecesOrdered = 80;
   if (count < 2 || count > kMostPiecesOrdered) return order;
 
   // Place 0 is where the cursor is, 1..count the pieces, count + 1 the
@@ -525,10 +525,11 @@ std::vector<int> Renderer::orderPieces(const ScreenCells& screen) const {
       const std::size_t fromPen = from == 0 ? 0 : penOf[static_cast<std::size_t>(from - 1)];
       const int penChange = penChanges[fromPen * pens.size() + penOf[static_cast<std::size_t>(to - 1)]];
       const bool select = next.entry != Charset::kEither && next.entry != selected;
-      costs.at(from, to) = move + penChange + (select ? kShortestSequenceCost : 0);
+      costs.set(from, to, move + penChange + (select ? kShortestSequenceCost : 0));
     }
-    costs.at(from, count + 1) = moveCost(row, column, std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
-                                         std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1));
+    costs.set(from, count + 1,
+              moveCost(row, column, std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
+                       std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1)));
   }
   return cheapRoute(costs, std::move(order));
 }

@@ -79,14 +79,15 @@ class Renderer {
   // cell, written in one go: the unchanged cells inside it are cheaper to
   // write again than to move over.
   struct Piece {
-    int row;
-    int first;
-    int last;
+    std::int8_t row;
+    std::int8_t first;
+    std::int8_t last;
+    std::int8_t endColumn;  // the cursor's column after writing it
     Attribute pen;
     Charset entry;  // the set its first glyph that needs one needs; kEither: none
-    int endColumn;  // the cursor's column after writing it
     Charset exit;   // the set selected after it; kEither: the one before it
   };
+
   void planPieces(const ScreenCells& screen);
   // The order to write the pieces in.
   std::vector<int> orderPieces(const ScreenCells& screen) const;

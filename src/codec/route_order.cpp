@@ -9,7 +9,7 @@ namespace {
 
 // Up to this many places the cheapest order of all is found, over every
 // subset of them (2^n x n^2 steps).
-constexpr int kMostPlacesOrderedExactly = 10;
+constexpr int kMostPlacesOrderedExactly = 8;
 // The longest stretch of the order moved in one piece, and how far: the
 // places a piece of a screen is cheaper next to are seldom far from it in
 // row order.
@@ -21,23 +21,26 @@ constexpr int kFarthestMove = 10;
 std::vector<int> cheapestRoute(const RouteCosts& costs) {
   const int n = costs.visits();
   const std::size_t sets = std::size_t{1} << n;
-  constexpr std::int32_t kNone = std::numeric_limits<std::int32_t>::max() / 2;
-  std::vector<std::int32_t> best(sets * static_cast<std::size_t>(n), kNone);
+  // Every route of them costs less than this.
+  constexpr int kNone = RouteCosts::kDearest * (kMostPlacesOrderedExactly + 1) + 1;
+  static_assert(kNone <= std::numeric_limits<std::int16_t>::max());
+  std::vector<std::int16_t> best(sets * static_cast<std::size_t>(n), kNone);
   std::vector<std::int8_t> previous(sets * static_cast<std::size_t>(n), -1);
   const auto at = [n](std::size_t set, int last) {
     return set * static_cast<std::size_t>(n) + static_cast<std::size_t>(last);
   };
-  for (int place = 0; place < n; ++place) best[at(std::size_t{1} << place, place)] = costs.at(0, place + 1);
+  for (int place = 0; place < n; ++place)
+    best[at(std::size_t{1} << place, place)] = static_cast<std::int16_t>(costs.at(0, place + 1));
   for (std::size_t set = 1; set < sets; ++set) {
     for (int last = 0; last < n; ++last) {
-      const std::int32_t sofar = best[at(set, last)];
+      const int sofar = best[at(set, last)];
       if (sofar == kNone) continue;
       for (int next = 0; next < n; ++next) {
         const std::size_t bit = std::size_t{1} << next;
         if ((set & bit) != 0) continue;
-        const std::int32_t total = sofar + costs.at(last + 1, next + 1);
+        const int total = sofar + costs.at(last + 1, next + 1);
         if (total < best[at(set | bit, next)]) {
-          best[at(set | bit, next)] = total;
+          best[at(set | bit, next)] = static_cast<std::int16_t>(total);
           previous[at(set | bit, next)] = static_cast<std::int8_t>(last);
         }
       }
@@ -70,7 +73,7 @@ void improveByMoving(const RouteCosts& costs, std::vector<int>& order) {
   route[0] = 0;
   std::copy(order.begin(), order.end(), route.begin() + 1);
   route[static_cast<std::size_t>(n + 1)] = n + 1;
-  const std::int32_t* const matrix = costs.data();
+  const std::int16_t* const matrix = costs.data();
   const int stride = costs.stride();
   const int* const r = route.data();
   // The cost of the step from the place at position from of the route to

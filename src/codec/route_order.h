@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -11,19 +12,25 @@ namespace tolvari::codec {
 // places a row.
 class RouteCosts {
  public:
+  // Dearer steps are taken as this dear: a step of a screen costs a few
+  // dozen bytes, and two bytes a cost keep the table small.
+  static constexpr int kDearest = 1000;
+
   explicit RouteCosts(int places)
       : visits_(places), cost_(static_cast<std::size_t>((places + 2) * (places + 2))) {}
   int visits() const { return visits_; }
-  std::int32_t& at(int from, int to) { return cost_[index(from, to)]; }
-  std::int32_t at(int from, int to) const { return cost_[index(from, to)]; }
+  void set(int from, int to, int cost) {
+    cost_[index(from, to)] = static_cast<std::int16_t>(std::min(cost, kDearest));
+  }
+  int at(int from, int to) const { return cost_[index(from, to)]; }
   // Row by row, stride() costs a row: for the loops that read them most.
-  const std::int32_t* data() const { return cost_.data(); }
+  const std::int16_t* data() const { return cost_.data(); }
   int stride() const { return visits_ + 2; }
 
  private:
   std::size_t index(int from, int to) const { return static_cast<std::size_t>(from * (visits_ + 2) + to); }
   int visits_;
-  std::vector<std::int32_t> cost_;
+  std::vector<std::int16_t> cost_;
 };
 
 // What a route costs, visiting the places in that order (each of 1..n once)

@@ -14,7 +14,7 @@ namespace {
 RouteCosts randomCosts(int places, std::mt19937& random) {
   RouteCosts costs(places);
   for (int from = 0; from <= places; ++from) {
-    for (int to = 1; to <= places + 1; ++to) costs.at(from, to) = static_cast<std::int32_t>(random() % 20);
+    for (int to = 1; to <= places + 1; ++to) costs.set(from, to, static_cast<int>(random() % 20));
   }
   return costs;
 }
@@ -63,7 +63,7 @@ TEST(RouteOrder, KeepsTheOrderGivenWhenNothingIsCheaper) {
   for (const int places : {3, 12, 30}) {
     RouteCosts costs(places);
     for (int from = 0; from <= places; ++from) {
-      for (int to = 1; to <= places + 1; ++to) costs.at(from, to) = std::abs(to - from);
+      for (int to = 1; to <= places + 1; ++to) costs.set(from, to, std::abs(to - from));
     }
     EXPECT_EQ(cheapRoute(costs, rowOrder(places)), rowOrder(places)) << places << " places";
   }
