@@ -32,13 +32,13 @@ struct BoundTerminal {
 //   cursor position, each step the cheapest move from where one stretch left
 //   the cursor to the next one's start plus the cheapest colour change
 //   between the two (the first from any colour the previous screen used).
-// Finding the cheapest way is a shortest-route problem; the bound takes its
-// relaxation that gives each stretch one predecessor and one successor,
-// cycles allowed, which can only cost less. Moves are the cheapest of
-// absolute and relative moves, line feed, backspace, carriage return, and
-// what the terminal declares besides (column or line address, reverse index,
-// tabs), and of writing the cells in between again as if in the current
-// colour.
+// The cheapest way is found by branch and bound on its relaxation that
+// gives each stretch one predecessor and one successor, cycles allowed;
+// where that takes too long, the cheapest relaxation left, which can only
+// cost less, stands for it. Moves are the cheapest of absolute and relative
+// moves, line feed, backspace, carriage return, and what the terminal
+// declares besides (column or line address, reverse index, tabs), and of
+// writing the cells in between again as if in the current colour.
 // On a terminal that does not erase in colour the cells before the first
 // screen are in the terminal's own colours, which no PC colour is: every
 // cell of the first screen counts as changed.
