@@ -70,6 +70,13 @@ void appendBackground(std::string& out, int pc, ColorMode mode) { appendColor(ou
 constexpr Attribute kPlainNormal = kDefaultAttribute;
 constexpr Attribute kPlainReverse = makeAttribute(kBlack, kLightGrey);
 
+// Where the screen's cursor is drawn: on the screen, whatever a program that
+// shares the cells left in it.
+int cursorRowOf(const ScreenCells& screen) { return std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1); }
+int cursorColumnOf(const ScreenCells& screen) {
+  return std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1);
+}
+
 // The ways of moving the cursor, in the order ties are settled.
 enum class MoveWay : std::uint8_t {
   kStay,      // already there
@@ -364,10 +371,15 @@ int Renderer::bridgeCost(const ScreenCells& screen, int row, int from, int to, i
   return bytes;
 }
 
+int Renderer::bridgeBytes(const ScreenCells& screen, int row, int from, int to, int pen,
+                          Charset selected) const {
+  const int bytes = bridgeCost(screen, row, from, to, pen, selected);
+  return bytes >= 0 && bytes <= moveCost(row, from, row, to) ? bytes : -1;
+}
+
 void Renderer::bridgeTo(const ScreenCells& screen, int row, int column, std::string& out) {
   if (cursorRow_ != row || cursorColumn_ >= column) return;
-  const int bytes = bridgeCost(screen, row, cursorColumn_, column, pen_, selected_);
-  if (bytes < 0 || bytes > moveCost(cursorRow_, cursorColumn_, row, column)) return;
+  if (bridgeBytes(screen, row, cursorColumn_, column, pen_, selected_) < 0) return;
   for (int c = cursorColumn_; c < column; ++c) {
     const Cell& cell = screen.cells[row][c];
     out += glyphOf(cell.code, traits_.glyphs).bytes;
@@ -456,12 +468,9 @@ void Renderer::planPieces(const ScreenCells& screen) {
         int next = column;
         while (next < kScreenColumns && !differs(screen, row, next)) ++next;
         if (next == kScreenColumns || rendition(screen.cells[row][next].attribute) != piece.pen) break;
-        if (cursorColumn_ < next) {
-          const int bytes = bridgeCost(screen, row, cursorColumn_, next, pen_, selected_);
-          if (bytes < 0 || bytes > moveCost(row, cursorColumn_, row, next)) break;
-        } else if (cursorColumn_ > next) {
+        if (cursorColumn_ > next ||
+            (cursorColumn_ < next && bridgeBytes(screen, row, cursorColumn_, next, pen_, selected_) < 0))
           break;
-        }
         cursorColumn_ = next;
         column = next;
       }
@@ -501,7 +510,8 @@ std::vector<int> Renderer::orderPieces(const ScreenCells& screen) const {
   };
   std::vector<int> penChanges(pens.size() * pens.size());
   for (std::size_t from = 0; from < pens.size(); ++from) {
-    for (std::size_t to = 0; to < pens.size(); ++to) {
+    // An unknown pen (-1) is only ever changed from.
+    for (std::size_t to = pens[0] < 0 ? 1 : 0; to < pens.size(); ++to) {
       scratch_.clear();
       appendPenChange(pens[from], static_cast<Attribute>(pens[to]), scratch_);
       penChanges[from * pens.size() + to] = static_cast<int>(scratch_.size());
@@ -527,9 +537,7 @@ std::vector<int> Renderer::orderPieces(const ScreenCells& screen) const {
       const bool select = next.entry != Charset::kEither && next.entry != selected;
       costs.set(from, to, move + penChange + (select ? kShortestSequenceCost : 0));
     }
-    costs.set(from, count + 1,
-              moveCost(row, column, std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
-                       std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1)));
+    costs.set(from, count + 1, moveCost(row, column, cursorRowOf(screen), cursorColumnOf(screen)));
   }
   return cheapRoute(costs, std::move(order));
 }
@@ -555,8 +563,7 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
   const bool cleared = isCleared(screen);
   if (cleared && !erasesInPen() && traits_.colors != ColorMode::kPlain) {
     if (!clearedInDefault_ || !valid_) clearInDefaultColors(out);
-    moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
-           std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), out);
+    moveTo(cursorRowOf(screen), cursorColumnOf(screen), out);
     return;
   }
   if (cleared && valid_ && !showsCleared()) valid_ = false;
@@ -565,10 +572,7 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
   planPieces(screen);
   for (const int place : orderPieces(screen))
     writePiece(screen, pieces_[static_cast<std::size_t>(place - 1)], out);
-  // Brought onto the screen: cells shared with another program may hold any
-  // cursor.
-  moveTo(std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
-         std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), out);
+  moveTo(cursorRowOf(screen), cursorColumnOf(screen), out);
 }
 
 }  // namespace tolvari::codec

@@ -101,6 +101,9 @@ class Renderer {
   int bridgeCost(const ScreenCells& screen, int row, int from, int to, int pen, Charset selected) const;
   // The bytes of the cheapest move between two places of the screen.
   int moveCost(int fromRow, int fromColumn, int row, int column) const;
+  // The bytes of writing the cells from column from up to to again, where
+  // that is possible and no dearer than a move; else -1.
+  int bridgeBytes(const ScreenCells& screen, int row, int from, int to, int pen, Charset selected) const;
   // Moves the cursor to a cell of its row ahead of it by writing the cells
   // between again, where that is no dearer than a move.
   void bridgeTo(const ScreenCells& screen, int row, int column, std::string& out);

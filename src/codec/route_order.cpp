@@ -151,18 +151,18 @@ std::int64_t routeCost(const RouteCosts& costs, const std::vector<int>& order) {
 
 std::vector<int> cheapRoute(const RouteCosts& costs, std::vector<int> order) {
   if (costs.visits() <= 1) return order;
-  const std::int64_t given = routeCost(costs, order);
   std::vector<int> found;
   if (costs.visits() <= kMostPlacesOrderedExactly) {
     found = cheapestRoute(costs);
   } else {
-    improveByMoving(costs, order);
-    found = nearestNext(costs);
+    found = order;
     improveByMoving(costs, found);
-    if (routeCost(costs, order) <= routeCost(costs, found)) found = order;
+    std::vector<int> nearest = nearestNext(costs);
+    improveByMoving(costs, nearest);
+    if (routeCost(costs, nearest) < routeCost(costs, found)) found = std::move(nearest);
   }
   // Ties keep the order given.
-  return routeCost(costs, found) < given ? found : order;
+  return routeCost(costs, found) < routeCost(costs, order) ? found : order;
 }
 
 }  // namespace tolvari::codec
