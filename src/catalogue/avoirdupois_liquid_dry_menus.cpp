@@ -7,7 +7,7 @@ namespace {
 // The hundredweight here is 100 pounds, the ton 20 hundredweights, the long
 // ton 2240 pounds and the barrel 196 pounds. Acres and hectares, and grains
 // and grammes, have a factor for each direction; the other pairs use one
-// factor both ways.
+// factor both ways. Acres to hectares is the exact 0.40468564224, a ratio.
 constexpr std::array<Conversion, 20> kAvoirdupoisRows = {{
     {"1", "  No. of Grains:", dividedBy(437.5_dec), "  Number of Oz.: "},
     {"2", "  No. of Ounces:", times(437.5_dec), "  No. of Grains: "},
@@ -17,7 +17,7 @@ constexpr std::array<Conversion, 20> kAvoirdupoisRows = {{
     {"6", "Number of Pounds:", dividedBy(196_dec), "Number of Barrels:"},
     {"7", "  Hundredweights:", dividedBy(20_dec), "  Number of Tons: "},
     {"8", "  No. of Pounds:", dividedBy(2240_dec), "No. of Long Tons:"},
-    {"9", "Number of Acres:", times(0.41_dec), "No. of Hectares: "},
+    {"9", "Number of Acres:", times(0.40468564224_ratio), "No. of Hectares: "},
     {"10", "No. of Hectares:", times(2.471_dec), "Number of Acres: "},
     {"11", "  No. of Bushels:", times(35.24_dec), " Number of Litres:"},
     {"12", "  No. of Gallons:", times(3.785_dec), "Number of Litres: "},

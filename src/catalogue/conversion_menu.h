@@ -10,6 +10,7 @@
 #include "console/painter.h"
 #include "entry_area/entry_area.h"
 #include "numbers/decimal.h"
+#include "numbers/ratio.h"
 
 namespace tolvari {
 
@@ -29,18 +30,26 @@ enum class Operation : std::uint8_t {
   kAdd,       // addDecimal
   kMultiply,  // multiplyDecimal: truncated toward zero to five places
   kDivide,    // divideDecimal: truncated toward zero to five places
+  // Times the numerator and divided by the denominator of a ratio in one
+  // step, in an integer wide enough for both: the exact product truncated
+  // toward zero to five places.
+  kMultiplyRatio,
 };
 
 struct Step {
   Operation operation = Operation::kAdd;
   Decimal constant;
+  Ratio ratio;  // kMultiplyRatio's factor
 };
 
 // The steps as the rows are written: x ÷ 1760 is dividedBy(1760_dec), and
-// taking 32 away is plus(-32_dec).
-constexpr Step plus(Decimal constant) { return {Operation::kAdd, constant}; }
-constexpr Step times(Decimal constant) { return {Operation::kMultiply, constant}; }
-constexpr Step dividedBy(Decimal constant) { return {Operation::kDivide, constant}; }
+// taking 32 away is plus(-32_dec). A factor of more than five decimals is a
+// ratio: x × 16.387064 is times(16.387064_ratio).
+constexpr Step plus(Decimal constant) { return {Operation::kAdd, constant, {}}; }
+constexpr Step times(Decimal constant) { return {Operation::kMultiply, constant, {}}; }
+constexpr Step dividedBy(Decimal constant) { return {Operation::kDivide, constant, {}}; }
+constexpr Step times(Ratio factor) { return {Operation::kMultiplyRatio, {}, factor}; }
+constexpr Step dividedBy(Ratio factor) { return {Operation::kMultiplyRatio, {}, factor.inverse()}; }
 
 // How a conversion's result follows from the entered value: one to three
 // steps, each applied to the result of the one before, starting from the
@@ -95,6 +104,16 @@ constexpr bool fitsBefore(int column, std::string_view text, int limit) {
   return column + static_cast<int>(text.size()) <= limit;
 }
 
+// A ratio the result's arithmetic can take: both terms positive and at most
+// 10^12, so that an entry of at most 10^17 at the Decimal scale times the
+// numerator stays far inside 128 bits.
+constexpr bool isWorkableRatio(const Step& step) {
+  constexpr std::int64_t kLargestTerm = 1000000000000;
+  if (step.operation != Operation::kMultiplyRatio) return true;
+  return step.ratio.numerator > 0 && step.ratio.denominator > 0 && step.ratio.numerator <= kLargestTerm &&
+         step.ratio.denominator <= kLargestTerm;
+}
+
 // "1", "2", ... for 1-based n up to 99.
 constexpr bool isChoiceNumber(std::string_view choice, std::size_t n) {
   if (n < 10) return choice.size() == 1 && choice[0] == static_cast<char>('0' + n);
@@ -105,8 +124,9 @@ constexpr bool isChoiceNumber(std::string_view choice, std::size_t n) {
 }  // namespace detail
 
 // True when the menu can be drawn and run as laid out: choices are "1", "2",
-// ... in order, every text is plain printable text, and everything written
-// stays inside the frame, a prompt ending before the result label's column.
+// ... in order, every text is plain printable text, everything written
+// stays inside the frame, a prompt ending before the result label's column,
+// and every ratio is one the result's arithmetic can take.
 constexpr bool checkMenu(const ConversionMenu& menu) {
   namespace layout = conversion_layout;
   const int border = entry_area::kFrameRightColumn;
@@ -120,6 +140,9 @@ constexpr bool checkMenu(const ConversionMenu& menu) {
   for (std::size_t i = 0; i < menu.rows.size(); ++i) {
     const Conversion& row = menu.rows[i];
     if (!detail::isChoiceNumber(row.choice, i + 1)) return false;
+    for (const Step& step : row.computation.steps()) {
+      if (!detail::isWorkableRatio(step)) return false;
+    }
     if (!detail::isPlainText(row.prompt) || !detail::isPlainText(row.resultLabel)) return false;
     if (!detail::fitsBefore(entry_area::kPromptColumn, row.prompt, entry_area::kResultColumn)) return false;
     if (!detail::fitsBefore(entry_area::kResultColumn + entry_area::kResultWidth, row.resultLabel, border)) {

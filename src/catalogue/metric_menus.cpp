@@ -18,14 +18,17 @@ constexpr std::array<Conversion, 10> kMetricMathRows = {{
 }};
 
 // Most pairs use one factor both ways, multiplying one way and dividing the
-// other; inches to millimetres divides by 0.039, the factor of millimetres to
-// inches. The pairs 21/22, 23/24 and 25/26 have a factor for each direction,
-// and all of 23 to 26 multiply.
+// other. The pairs 21/22, 23/24 and 25/26 have a factor for each direction.
+// Inches and millimetres, cubic inches with cubic centimetres and litres,
+// grains to grammes and grammes to ounces use the exact factors (25.4,
+// 16.387064, 0.06479891, 28.349523125); those of more than five decimals are
+// ratios, applied in one exact step. The gallon of 15 and 16 is the imperial
+// gallon.
 constexpr std::array<Conversion, 28> kStandardMetricRows = {{
     {"1", "Number of Inchs:", times(2.54_dec), "No. Centimetres: "},
     {"2", "No. Centimetres:", dividedBy(2.54_dec), "Number of Inchs: "},
-    {"3", "Number of Inchs:", dividedBy(0.039_dec), "No. Millimetres: "},
-    {"4", "No. Millimetres:", times(0.039_dec), "Number of Inchs: "},
+    {"3", "Number of Inchs:", times(25.4_dec), "No. Millimetres: "},
+    {"4", "No. Millimetres:", dividedBy(25.4_dec), "Number of Inchs: "},
     {"5", "Number of Metres:", times(1.09_dec), "Number of Yards: "},
     {"6", "Number of Yards:", dividedBy(1.09_dec), "Number of Metres:"},
     {"7", "Number of Metres:", times(3.28_dec), "  Number of Feet: "},
@@ -40,14 +43,14 @@ constexpr std::array<Conversion, 28> kStandardMetricRows = {{
     {"16", "  No. of Gallons:", dividedBy(0.22_dec), "Number of Litres: "},
     {"17", "  Sq.Centimetres:", times(0.155_dec), " No. of Sq.Inchs: "},
     {"18", " No. of Sq.Inchs:", dividedBy(0.155_dec), "  Sq.Centimetres: "},
-    {"19", "  Cu.Centimetres:", times(0.06_dec), "No. of Cu. Inchs: "},
-    {"20", "No. of Cu. Inchs:", dividedBy(0.06_dec), " Cu. Centimetres: "},
-    {"21", "No. of Cu.Inchs:", times(0.016_dec), "   No. of Litres:"},
+    {"19", "  Cu.Centimetres:", dividedBy(16.387064_ratio), "No. of Cu. Inchs: "},
+    {"20", "No. of Cu. Inchs:", times(16.387064_ratio), " Cu. Centimetres: "},
+    {"21", "No. of Cu.Inchs:", times(0.016387064_ratio), "   No. of Litres:"},
     {"22", "  No. of LItres:", times(61.02_dec), "No. of Cu.Inchs: "},
     {"23", " No. of Grammes:", times(15.43_dec), "  No. of Grains: "},
-    {"24", "  No. of Grains:", times(0.064_dec), " No. of Grammes: "},
+    {"24", "  No. of Grains:", times(0.06479891_ratio), " No. of Grammes: "},
     // Item 25's option runs on to the next line with "Av'dupois".
-    {"25", " No. of Grammes:", times(0.04_dec), " No. of Oz. Av.: "},
+    {"25", " No. of Grammes:", dividedBy(28.349523125_ratio), " No. of Oz. Av.: "},
     {"26", " No. of Oz. Av.:", times(28.35_dec), " No. of Grammes: "},
     {"27", "No. Barleycorns:", dividedBy(3_dec), "Number of Inchs: "},
     {"28", "   No. of Inchs:", times(3_dec), "No. Barleycorns: "},

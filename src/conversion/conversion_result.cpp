@@ -1,5 +1,7 @@
 #include "conversion/conversion_result.h"
 
+#include <cstdint>
+
 #include "numbers/wide_integer.h"
 
 namespace tolvari {
@@ -22,16 +24,31 @@ constexpr Value applySteps(const Computation& computation, Value x, const Arithm
       case Operation::kDivide:
         x = arithmetic.divide(x, step.constant);
         break;
+      case Operation::kMultiplyRatio:
+        x = arithmetic.multiplyRatio(x, step.ratio);
+        break;
     }
   }
   return x;
 }
 
-// The Decimal operations: the result as shown.
+// A scaled value times a ratio, the product truncated toward zero (as /
+// truncates): exact, since the catalogue's ratios keep it inside 128 bits.
+WideSigned timesRatio(WideSigned value, Ratio factor) {
+  return value * factor.numerator / factor.denominator;
+}
+
+// The Decimal operations: the result as shown. A ratio's product is exact
+// wherever the field shows it.
 struct DecimalArithmetic {
   static Decimal add(Decimal value, Decimal constant) { return addDecimal(value, constant); }
   static Decimal multiply(Decimal value, Decimal constant) { return multiplyDecimal(value, constant); }
   static Decimal divide(Decimal value, Decimal constant) { return divideDecimal(value, constant); }
+  static Decimal multiplyRatio(Decimal value, Ratio factor) {
+    // The low 64 bits, as the Decimal operations keep them.
+    return Decimal::fromScaled(static_cast<std::int64_t>(
+        static_cast<std::uint64_t>(static_cast<WideUnsigned>(timesRatio(value.scaled(), factor)))));
+  }
 };
 
 // The same operations on the scaled values, each multiplication and division
@@ -47,6 +64,7 @@ struct ExactArithmetic {
   static WideSigned divide(WideSigned value, Decimal constant) {
     return value * Decimal::kScale / constant.scaled();
   }
+  static WideSigned multiplyRatio(WideSigned value, Ratio factor) { return timesRatio(value, factor); }
 };
 
 // 10^12 at the Decimal scale: the first value the field cannot show.

@@ -29,28 +29,38 @@ class Decimal {
 };
 
 namespace detail {
-// Reads a literal such as "24.74" or "1760" exactly, at compile time.
-consteval Decimal decimalLiteral(const char* text) {
-  std::int64_t whole = 0;
-  std::int64_t fraction = 0;
-  int fractionDigits = -1;
+// The digits of a literal such as "24.74" or "0.06479891", read exactly at
+// compile time: all of them as one whole number, and how many stand after
+// the point.
+struct LiteralDigits {
+  std::int64_t digits = 0;
+  int fractionDigits = 0;
+};
+
+consteval LiteralDigits readLiteralDigits(const char* text) {
+  LiteralDigits literal;
+  bool point = false;
   for (const char* p = text; *p != '\0'; ++p) {
     if (*p == '\'') continue;
     if (*p == '.') {
-      if (fractionDigits >= 0) throw "two points in a decimal literal";
-      fractionDigits = 0;
+      if (point) throw "two points in a decimal literal";
+      point = true;
       continue;
     }
     if (*p < '0' || *p > '9') throw "not a decimal literal";
-    if (fractionDigits < 0) {
-      whole = whole * 10 + (*p - '0');
-    } else {
-      if (++fractionDigits > 5) throw "more than five decimals";
-      fraction = fraction * 10 + (*p - '0');
-    }
+    literal.digits = literal.digits * 10 + (*p - '0');
+    if (point) ++literal.fractionDigits;
   }
-  for (int i = fractionDigits < 0 ? 0 : fractionDigits; i < 5; ++i) fraction *= 10;
-  return Decimal::fromScaled(whole * Decimal::kScale + fraction);
+  return literal;
+}
+
+// Reads a literal such as "24.74" or "1760" exactly, at compile time.
+consteval Decimal decimalLiteral(const char* text) {
+  const LiteralDigits literal = readLiteralDigits(text);
+  if (literal.fractionDigits > 5) throw "more than five decimals";
+  std::int64_t scaled = literal.digits;
+  for (int i = literal.fractionDigits; i < 5; ++i) scaled *= 10;
+  return Decimal::fromScaled(scaled);
 }
 }  // namespace detail
 

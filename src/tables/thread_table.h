@@ -20,7 +20,8 @@ using ThreadTable = std::array<std::string_view, 114>;
 
 inline constexpr ThreadTable kThreadTable = {
     // 1-44: the numbered machine-screw sizes 0 to 18.
-    "  0-30       .0600       .0438      3/64    ",
+    // 0-80, whose root and drill these are; the original tables misprinted it 0-30.
+    "  0-80       .0600       .0438      3/64    ",
     "  1-56       .0730       .0498      No.54   ",
     "  1-64       .0730       .0527      No.53   ",
     "  1-72       .0730       .0550      No.52   ",
@@ -49,7 +50,9 @@ inline constexpr ThreadTable kThreadTable = {
     "  8-40       .1640       .1315      No.28   ",
     "  9-24       .1770       .1229      No.29   ",
     "  9-30       .1770       .1337      No.27   ",
-    "  9-32       .1770       .1364      No.29   ",
+    // No.26 leaves about 75% of the thread; the No.29 of the original tables is
+    // smaller than the root.
+    "  9-32       .1770       .1364      No.26   ",
     " 10-24       .1900       .1359      No.25   ",
     " 10-28       .1900       .1436      No.23   ",
     " 10-30       .1900       .1467      No.22   ",
@@ -131,7 +134,8 @@ inline constexpr ThreadTable kThreadTable = {
     "  7/8-27     .8750       .8269      27/32   ",
     "15/16-9      .9375       .7932      53/64   ",
     "15/16-12     .9375       .8292      55/64   ",
-    "1 IN.-8     1.0000       .8276       7/8    ",
+    // 1 - 1.299038/8; the original tables had .8276.
+    "1 IN.-8     1.0000       .8376       7/8    ",
     "1 IN.-12    1.0000       .8918      59/64   ",
     "1 IN.-14    1.0000       .9072      15/16   ",
     "1 IN.-27    1.0000       .9519      31/32   ",

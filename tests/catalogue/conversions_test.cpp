@@ -64,13 +64,13 @@ TEST(Conversions, WorkedValuesTruncatedNeverRounded) {
       {"3", "1", "1", "Number of Inchs:", "No. Centimetres: ", "            2.54000"},
       {"3", "2", "1", "No. Centimetres:", "Number of Inchs: ", "            0.39370"},
       {"3", "2", "-1", "No. Centimetres:", "Number of Inchs: ", "           -0.39370"},
-      {"3", "3", "1", "Number of Inchs:", "No. Millimetres: ", "           25.64102"},
-      {"3", "4", "25.4", "No. Millimetres:", "Number of Inchs: ", "            0.99060"},
+      {"3", "3", "1", "Number of Inchs:", "No. Millimetres: ", "           25.40000"},
+      {"3", "4", "25.4", "No. Millimetres:", "Number of Inchs: ", "            1.00000"},
       {"3", "16", "1", "  No. of Gallons:", "Number of Litres: ", "            4.54545"},
       {"3", "15", "1", "Number of Litres:", "Number of Gallons:", "            0.22000"},
-      {"3", "25", "1000", " No. of Grammes:", " No. of Oz. Av.: ", "           40.00000"},
+      {"3", "25", "1000", " No. of Grammes:", " No. of Oz. Av.: ", "           35.27396"},
       {"3", "26", "1", " No. of Oz. Av.:", " No. of Grammes: ", "           28.35000"},
-      {"3", "20", "1", "No. of Cu. Inchs:", " Cu. Centimetres: ", "           16.66666"},
+      {"3", "20", "1", "No. of Cu. Inchs:", " Cu. Centimetres: ", "           16.38706"},
       {"3", "27", "1", "No. Barleycorns:", "Number of Inchs: ", "            0.33333"},
       {"4", "1", "437.5", "  No. of Grains:", "  Number of Oz.: ", "            1.00000"},
       {"4", "1", "1", "  No. of Grains:", "  Number of Oz.: ", "            0.00228"},
@@ -78,7 +78,7 @@ TEST(Conversions, WorkedValuesTruncatedNeverRounded) {
       {"4", "5", "112", "Number of Pounds:", "  Hundredweights: ", "            1.12000"},
       {"4", "6", "196", "Number of Pounds:", "Number of Barrels:", "            1.00000"},
       {"4", "8", "2240", "  No. of Pounds:", "No. of Long Tons:", "            1.00000"},
-      {"4", "9", "100", "Number of Acres:", "No. of Hectares: ", "           41.00000"},
+      {"4", "9", "100", "Number of Acres:", "No. of Hectares: ", "           40.46856"},
       {"4", "10", "41", "No. of Hectares:", "Number of Acres: ", "          101.31100"},
       {"4", "12", "1", "  No. of Gallons:", "Number of Litres: ", "            3.78500"},
       {"4", "20", "1000", "  No. of Grammes:", "No. of Ounces AV: ", "           35.27336"},
@@ -124,11 +124,11 @@ TEST(Conversions, ResultsTooLargeForTheFieldOnBothSidesOfTheLimit) {
       // Multiplying: metres to yards, x 1.09.
       {"3", "5", "917431192660.55045", "Number of Metres:", "Number of Yards: ", " 999999999999.99999"},
       {"3", "5", "917431192660.55046", "Number of Metres:", "Number of Yards: ", kTooLarge},
-      // Dividing: inches to millimetres, / 0.039.
-      {"3", "3", "38999999999.99999", "Number of Inchs:", "No. Millimetres: ", " 999999999999.99974"},
-      {"3", "3", "39000000000", "Number of Inchs:", "No. Millimetres: ", kTooLarge},
-      {"3", "3", "-38999999999.99999", "Number of Inchs:", "No. Millimetres: ", "-999999999999.99974"},
-      {"3", "3", "-39000000000", "Number of Inchs:", "No. Millimetres: ", kTooLarge},
+      // Dividing: imperial gallons to litres, / 0.22.
+      {"3", "16", "219999999999.99999", "  No. of Gallons:", "Number of Litres: ", " 999999999999.99995"},
+      {"3", "16", "220000000000", "  No. of Gallons:", "Number of Litres: ", kTooLarge},
+      {"3", "16", "-219999999999.99999", "  No. of Gallons:", "Number of Litres: ", "-999999999999.99995"},
+      {"3", "16", "-220000000000", "  No. of Gallons:", "Number of Litres: ", kTooLarge},
       // Temperature, one step: Celsius to Kelvin and Kelvin to Celsius.
       {"13", "5", "999999999726.84999", " Degrees Celsius:", "  Degrees Kelvin: ", " 999999999999.99999"},
       {"13", "5", "999999999726.85", " Degrees Celsius:", "  Degrees Kelvin: ", kTooLarge},
@@ -144,6 +144,51 @@ TEST(Conversions, ResultsTooLargeForTheFieldOnBothSidesOfTheLimit) {
       {"1", "2", "1000000000", "Number of Miles:", "Number of Yards: ", kTooLarge},
       {"1", "2", "999999999999", "Number of Miles:", "Number of Yards: ", kTooLarge},
       {"1", "2", "-999999999999.99999", "Number of Miles:", "Number of Yards: ", kTooLarge},
+  };
+  for (const ConversionCase& c : cases) expectConversion(c);
+}
+
+// The factors that were more than half a percent off give the true value
+// truncated toward zero, at both signs, at fractions and up to the limit;
+// where five decimals cannot hold the factor, in one exact step.
+TEST(Conversions, MendedFactorsGiveTheTrueValueTruncated) {
+  constexpr const char* kTooLarge = "   Result too large";
+  const ConversionCase cases[] = {
+      // Inches to millimetres, x 25.4.
+      {"3", "3", "0.25", "Number of Inchs:", "No. Millimetres: ", "            6.35000"},
+      {"3", "3", "-0.00001", "Number of Inchs:", "No. Millimetres: ", "           -0.00025"},
+      {"3", "3", "39370078740.15748", "Number of Inchs:", "No. Millimetres: ", " 999999999999.99999"},
+      {"3", "3", "39370078740.15749", "Number of Inchs:", "No. Millimetres: ", kTooLarge},
+      {"3", "3", "-39370078740.15748", "Number of Inchs:", "No. Millimetres: ", "-999999999999.99999"},
+      {"3", "3", "-39370078740.15749", "Number of Inchs:", "No. Millimetres: ", kTooLarge},
+      // Millimetres to inches, / 25.4.
+      {"3", "4", "1", "No. Millimetres:", "Number of Inchs: ", "            0.03937"},
+      {"3", "4", "-0.00001", "No. Millimetres:", "Number of Inchs: ", "            0.00000"},
+      {"3", "4", "999999999999.99999", "No. Millimetres:", "Number of Inchs: ", "  39370078740.15747"},
+      // Cubic centimetres to cubic inches, / 16.387064.
+      {"3", "19", "1000", "  Cu.Centimetres:", "No. of Cu. Inchs: ", "           61.02374"},
+      {"3", "19", "-1", "  Cu.Centimetres:", "No. of Cu. Inchs: ", "           -0.06102"},
+      {"3", "19", "999999999999.99999", "  Cu.Centimetres:", "No. of Cu. Inchs: ", "  61023744094.73228"},
+      // Cubic inches to cubic centimetres, x 16.387064.
+      {"3", "20", "-0.25", "No. of Cu. Inchs:", " Cu. Centimetres: ", "           -4.09676"},
+      {"3", "20", "61023744094.73228", "No. of Cu. Inchs:", " Cu. Centimetres: ", " 999999999999.99993"},
+      {"3", "20", "61023744094.73229", "No. of Cu. Inchs:", " Cu. Centimetres: ", kTooLarge},
+      {"3", "20", "-61023744094.73229", "No. of Cu. Inchs:", " Cu. Centimetres: ", kTooLarge},
+      // Cubic inches to litres, x 0.016387064.
+      {"3", "21", "1000", "No. of Cu.Inchs:", "   No. of Litres:", "           16.38706"},
+      {"3", "21", "-12.34567", "No. of Cu.Inchs:", "   No. of Litres:", "           -0.20230"},
+      {"3", "21", "999999999999.99999", "No. of Cu.Inchs:", "   No. of Litres:", "  16387063999.99999"},
+      // Grains to grammes, x 0.06479891.
+      {"3", "24", "1", "  No. of Grains:", " No. of Grammes: ", "            0.06479"},
+      {"3", "24", "1000", "  No. of Grains:", " No. of Grammes: ", "           64.79891"},
+      {"3", "24", "-999999999999.99999", "  No. of Grains:", " No. of Grammes: ", " -64798909999.99999"},
+      // Grammes to ounces, / 28.349523125.
+      {"3", "25", "28.34952", " No. of Grammes:", " No. of Oz. Av.: ", "            0.99999"},
+      {"3", "25", "-1", " No. of Grammes:", " No. of Oz. Av.: ", "           -0.03527"},
+      {"3", "25", "999999999999.99999", " No. of Grammes:", " No. of Oz. Av.: ", "  35273961949.58041"},
+      // Acres to hectares, x 0.40468564224.
+      {"4", "9", "-0.25", "Number of Acres:", "No. of Hectares: ", "           -0.10117"},
+      {"4", "9", "999999999999.99999", "Number of Acres:", "No. of Hectares: ", " 404685642239.99999"},
   };
   for (const ConversionCase& c : cases) expectConversion(c);
 }

@@ -51,7 +51,7 @@ ScreenPicture entryPicture(const TextScreen& under) {
   p.write(17, 5, "            │                                              │          "_cp437, kText);
   p.write(18, 5, "            │                                              │          "_cp437, kText);
   p.write(19, 5, "            └──────────────────────────────────────────────┘          "_cp437, kText);
-  p.write(14, 19, "  0-30       .0600       .0438      3/64    ", kBar);
+  p.write(14, 19, "  0-80       .0600       .0438      3/64    ", kBar);
   p.write(15, 19, "  1-56       .0730       .0498      No.54   ", kText);
   p.write(16, 19, "  1-64       .0730       .0527      No.53   ", kText);
   p.write(17, 19, "  1-72       .0730       .0550      No.52   ", kText);
