@@ -10,6 +10,8 @@
 #   make uninstall       remove what make install put there (same PREFIX, DESTDIR)
 #   make package         the Debian package and a tarball, in build/release/packages
 #   make bench           build a release with the benchmarks and print their table
+#   make pictures        the README's screenshots (pictures/), taken in xterm,
+#                        and the figures of how fonts join the frames
 #   make fuzz            the fuzz targets for longer: FUZZ_SECONDS each (default
 #                        60), all of them or those in FUZZ_TARGETS
 #   make clean           remove every build
@@ -24,6 +26,9 @@ TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUI
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
 TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen ncurses-bin ncurses-term units
+# The tests in real X terminals (the debug build only), and what the pictures add.
+REAL_X_PACKAGES = xvfb xterm rxvt-unicode xfonts-base xdotool x11-utils
+PICTURE_PACKAGES = $(REAL_X_PACKAGES) imagemagick fonts-dejavu-core fonts-noto-mono
 PACKAGE_PACKAGES = dpkg-dev file gzip
 PORTABLE_PACKAGES = binutils
 PACKAGE_TEST_PACKAGES = $(PACKAGE_PACKAGES) lintian libgtest-dev libvterm-dev
@@ -35,7 +40,7 @@ FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DBUILD_TESTING=OFF
 
 .PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-package install \
-        uninstall package bench fuzz format clean
+        uninstall package bench fuzz format clean pictures
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
@@ -74,9 +79,10 @@ test-layout:
 	@scripts/check-writers
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
+# The tests in real X terminals run here only, not in the builds after it.
 test-debug:
-	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	$(TEST_CONFIGURE) -B $(BUILD)/debug
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(REAL_X_PACKAGES)
+	$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=ON
 	cmake --build $(BUILD)/debug
 	ctest --test-dir $(BUILD)/debug --output-on-failure -j $(JOBS)
 
@@ -118,6 +124,15 @@ bench:
 	@$(CONFIGURE) -B $(BUILD)/bench-portable -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
 	@cmake --build $(BUILD)/bench-portable --target tolvari drlsize
 	@$(BUILD)/bench/bin/tolvari_bench --portable $(BUILD)/bench-portable/bin/tolvari $(BENCH_ARGS)
+
+# Not part of `make test`: the README's pictures of the main screens, made
+# again in pictures/ (the same screens give the same files), and the table of
+# how fonts join the block and line characters.
+pictures:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PICTURE_PACKAGES)
+	@$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=ON >/dev/null
+	@cmake --build $(BUILD)/debug --target real_x_pictures
+	@$(BUILD)/debug/bin/real_x_pictures --gtest_brief=1
 
 # Every fuzz target for a few seconds, side by side.
 test-fuzz:

@@ -21,51 +21,11 @@ RealScript::RealScript(TmuxTerminal::Options options, Rendition rendition)
   expectSameAsModel();
 }
 
-RealScript& RealScript::line(std::string_view text) {
-  if (failed_) return *this;  // the steps after a difference would show nothing more
-  steps_.push_back({std::string(text), true, {}, false});
-  terminal_.type(text, true);
-  expectSameAsModel();
-  return *this;
-}
-
-RealScript& RealScript::type(std::string_view text) {
-  if (failed_) return *this;  // the steps after a difference would show nothing more
-  steps_.push_back({std::string(text), false, {}, false});
-  terminal_.type(text);
-  expectSameAsModel();
-  return *this;
-}
-
-RealScript& RealScript::press(const char* tmuxKey, Key key) {
-  if (failed_) return *this;  // the steps after a difference would show nothing more
-  steps_.push_back({{}, false, key, true});
-  terminal_.sendKeys({tmuxKey});
-  expectSameAsModel();
-  return *this;
-}
-
-const TextScreen& RealScript::model() {
-  app_ = std::make_unique<HeadlessTolvari>();
-  app_->withDrillProgram();
-  for (const Step& step : steps_) {
-    if (step.isKey) {
-      app_->keys.press({step.key});
-    } else if (step.isLine) {
-      app_->keys.line(step.text);
-    } else {
-      app_->keys.type(step.text);
-    }
-  }
-  app_->run();
-  return app_->screen;
-}
-
 void RealScript::expectSameAsModel() {
   const std::string differences = terminal_.waitForModel(model(), rendition_);
   if (!differences.empty()) {
     failed_ = true;
-    ADD_FAILURE() << "after " << steps_.size() << " steps the terminal differs from the model:\n"
+    ADD_FAILURE() << "after " << session_.steps() << " steps the terminal differs from the model:\n"
                   << differences;
   }
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "console/key.h"
-#include "support/headless_tolvari.h"
+#include "support/model_session.h"
 #include "support/tmux_terminal.h"
 
 namespace tolvari::testing {
@@ -15,38 +12,19 @@ namespace tolvari::testing {
 // on the headless screen model, its drill program included; after every
 // step the terminal must show the model's screen as the rendition gives it:
 // every cell's glyph and colours, and the cursor.
-class RealScript {
+class RealScript : public SessionSteps<RealScript> {
  public:
   RealScript(TmuxTerminal::Options options, Rendition rendition);
 
-  // Types a line and Enter.
-  RealScript& line(std::string_view text);
-  // Types characters without Enter.
-  RealScript& type(std::string_view text);
-  // Presses a key by its tmux name; key is what the program reads.
-  RealScript& press(const char* tmuxKey, Key key);
   // Waits until the terminal shows the model's screen; fails the test if it
-  // does not come. Each step does this.
+  // does not come. Each step does this; keys are tmux's names for them.
   void expectSameAsModel();
 
   TmuxTerminal& terminal() { return terminal_; }
-  // Whether a step left the terminal showing something else than the model.
-  bool failed() const { return failed_; }
-  // The model's screen after every step so far.
-  const TextScreen& model();
 
  private:
-  struct Step {
-    std::string text;
-    bool isLine = false;
-    Key key{};
-    bool isKey = false;
-  };
   TmuxTerminal terminal_;
   Rendition rendition_;
-  std::vector<Step> steps_;
-  std::unique_ptr<HeadlessTolvari> app_;
-  bool failed_ = false;
 };
 
 // tolvari as built, in the host and TERM given.

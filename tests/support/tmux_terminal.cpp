@@ -1,21 +1,15 @@
 #include "support/tmux_terminal.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
 
 #include "codec/renderer.h"
 #include "console/cp437.h"
+#include "support/shell_script.h"
 #include "support/terminal_models.h"
 #include "support/utf8.h"
 
@@ -115,75 +109,6 @@ std::string describe(const ShownColor& color) {
       return text;
   }
   return "?";
-}
-
-std::string shellQuoted(const std::string& text) {
-  std::string out = "'";
-  for (const char c : text) {
-    if (c == '\'') {
-      out += "'\\''";
-    } else {
-      out += c;
-    }
-  }
-  return out + "'";
-}
-
-// Runs a command with the environment and returns what it printed; throws
-// when it fails.
-std::string run(const std::vector<std::string>& command, const std::vector<std::string>& environment) {
-  int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  std::vector<char*> argv;
-  for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    dup2(out[1], STDERR_FILENO);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
-  close(out[1]);
-  std::string printed;
-  char bytes[65536];
-  for (;;) {
-    const ssize_t n = read(out[0], bytes, sizeof bytes);
-    if (n > 0) {
-      printed.append(bytes, static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      break;
-    }
-  }
-  close(out[0]);
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::string line;
-    for (const std::string& a : command) line += a + " ";
-    throw std::runtime_error("failed: " + line + "\n" + printed);
-  }
-  return printed;
-}
-
-std::string findProgram(const char* name) {
-  for (const char* folder : {"/usr/bin", "/bin", "/usr/local/bin"}) {
-    const std::string path = std::string(folder) + "/" + name;
-    if (access(path.c_str(), X_OK) == 0) return path;
-  }
-  throw std::runtime_error(std::string(name) + " is not installed");
-}
-
-void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream file(path);
-  file << text;
 }
 
 }  // namespace
@@ -312,29 +237,11 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
   std::vector<std::string> hostEnvironment = base;
   for (const std::string& setting : options_.environment) hostEnvironment.push_back(setting);
 
-  // The program, as a shell would run it: the terminal's settings before
-  // and after, the status, then a prompt.
-  std::string command;
-  if (options_.termSetting == TermSetting::kUnset) command = "env -u TERM ";
-  if (options_.termSetting == TermSetting::kEmpty) command = "env TERM= ";
-  command += "sh -c 'echo $$ >pid; exec \"$@\" 2>&3 3>&-' sh";
-  for (const std::string& word : options_.command) command += " " + shellQuoted(word);
-  // The shell's own notice of a program ended by a signal ("Terminated")
-  // is left out; the program's standard error is the terminal.
-  std::string script = "trap : INT\n";
-  script += "cd " + shellQuoted(folder_) + "\n";
-  script += "echo $$ >shell\n";
-  script += "exec 3>&2 2>/dev/null\n";
-  script += "while [ ! -e go ]; do sleep 0.01; done\n";
-  script += "stty -g >settings-before\n";
-  script += command + "\n";
-  script += "echo $? >status.new\n";
-  script += "stty -g >settings-after\n";
-  script += "printf '$ '\n";
-  script += "mv status.new status\n";
-  script += "exec sleep 100000\n";
-  writeFile(folder_ + "/run", script);
-  const std::string runScript = findProgram("sh") + " " + folder_ + "/run";
+  std::string prefix;
+  if (options_.termSetting == TermSetting::kUnset) prefix = "env -u TERM ";
+  if (options_.termSetting == TermSetting::kEmpty) prefix = "env TERM= ";
+  script_ = std::make_unique<ShellScript>(folder_, options_.command, prefix);
+  const std::string runScript = script_->commandLine();
   const std::string tmuxProgram = findProgram("tmux");
 
   writeFile(folder_ + "/glass.conf", "set -g default-terminal tmux-256color\nset -g status off\n");
@@ -368,15 +275,13 @@ TmuxTerminal::TmuxTerminal(Options options) : options_(std::move(options)) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
   }
-  writeFile(folder_ + "/go", "");
+  script_->start();
 }
 
 TmuxTerminal::~TmuxTerminal() {
   // The script first, so that it writes nothing more, and the program should
   // it still run; then the servers.
-  if (const std::string shell = readFile("shell"); !shell.empty()) kill(std::atoi(shell.c_str()), SIGKILL);
-  const std::string pid = readFile("pid");
-  if (!pid.empty() && !std::filesystem::exists(folder_ + "/status")) kill(std::atoi(pid.c_str()), SIGKILL);
+  script_->end();
   for (const char* socket : {"/glass", "/tmux"}) {
     try {
       if (std::filesystem::exists(folder_ + socket)) tmux(folder_ + socket, {"kill-server"});
@@ -465,29 +370,16 @@ std::string TmuxTerminal::waitForModel(const TextScreen& model, const Rendition&
 }
 
 std::optional<int> TmuxTerminal::waitForExit(std::chrono::milliseconds limit) const {
-  const auto deadline = std::chrono::steady_clock::now() + limit;
-  while (!std::filesystem::exists(folder_ + "/status")) {
-    if (std::chrono::steady_clock::now() > deadline) return std::nullopt;
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return std::atoi(readFile("status").c_str());
+  return script_->waitForExit(limit);
 }
 
-pid_t TmuxTerminal::programPid() const {
-  for (int tries = 0; tries < 1000; ++tries) {
-    const std::string pid = readFile("pid");
-    if (!pid.empty() && pid.back() == '\n') return std::atoi(pid.c_str());
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return -1;
-}
-
-std::string TmuxTerminal::settingsBefore() const { return readFile("settings-before"); }
-std::string TmuxTerminal::settingsAfter() const { return readFile("settings-after"); }
+pid_t TmuxTerminal::programPid() const { return script_->programPid(); }
+std::string TmuxTerminal::settingsBefore() const { return script_->settingsBefore(); }
+std::string TmuxTerminal::settingsAfter() const { return script_->settingsAfter(); }
 std::string TmuxTerminal::waitForOutput(std::string_view ending, std::chrono::milliseconds limit) const {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   for (;;) {
-    const std::string output = readFile("output");
+    const std::string output = readFile(folder_ + "/output");
     const bool ends =
         output.size() >= ending.size() && output.substr(output.size() - ending.size()) == ending;
     if (ends || std::chrono::steady_clock::now() > deadline) return output;
@@ -500,7 +392,7 @@ bool TmuxTerminal::alternateScreen() const {
 }
 
 int TmuxTerminal::clears() const {
-  const std::string output = readFile("output");
+  const std::string output = readFile(folder_ + "/output");
   int count = 0;
   for (std::size_t at = output.find("\x1b[H\x1b[J"); at != std::string::npos;
        at = output.find("\x1b[H\x1b[J", at + 1))
@@ -510,13 +402,6 @@ int TmuxTerminal::clears() const {
 
 bool TmuxTerminal::cursorVisible() const {
   return tmux(folder_ + "/tmux", {"display-message", "-p", "-t", "program", "#{cursor_flag}"}) == "1\n";
-}
-
-std::string TmuxTerminal::readFile(const std::string& name) const {
-  std::ifstream file(folder_ + "/" + name);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
 }
 
 }  // namespace tolvari::testing

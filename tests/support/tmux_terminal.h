@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "codec/glyphs.h"
 #include "codec/terminal_traits.h"
 #include "console/text_screen.h"
+#include "support/shell_script.h"
 
 namespace tolvari::testing {
 
@@ -150,12 +152,12 @@ class TmuxTerminal {
 
  private:
   std::string tmux(const std::string& socket, const std::vector<std::string>& arguments) const;
-  std::string readFile(const std::string& name) const;
   std::string keyTarget() const;
 
   Options options_;
   std::string folder_;
   std::vector<std::string> environment_;  // of the servers
+  std::unique_ptr<ShellScript> script_;
 };
 
 // The folder the programs under test were built into.
