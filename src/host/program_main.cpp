@@ -53,7 +53,7 @@ std::unique_ptr<SharedScreen> createSharedScreen() {
 
 }  // namespace
 
-int runOnTerminal(const char* programName, ScreenRole wanted,
+int runOnTerminal(const char* programName, ScreenRole wanted, const command_line::Options& options,
                   const std::function<int(Console&, ChildProgram&)>& body) {
   // Before anything else opens a descriptor.
   openClosedStandardDescriptors();
@@ -75,6 +75,12 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
   const std::optional<codec::TerminfoEntry> entry =
       term != nullptr && *term != '\0' ? readTerminfoEntry(term) : std::nullopt;
   environment.entry = entry ? &*entry : nullptr;
+  if (options.noColor) {
+    // No colour here, nor in the programs this one starts: they follow
+    // NO_COLOR.
+    environment.noColor = true;
+    setenv("NO_COLOR", "1", 1);
+  }
   if (const std::string problem = codec::terminalTypeProblem(environment, term != nullptr);
       !problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
