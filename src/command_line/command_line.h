@@ -53,8 +53,8 @@ Options readCommandLine(int argc, const char* const* argv);
 
 // What --help, --version and a refusal write, for the program named.
 struct Program {
-  std::string_view name;   // as the user runs it: "tolvari", "drlsize"
-  std::string_view usage;  // what it is and its keys; the options follow
+  std::string_view name;    // as the user runs it: "tolvari", "drlsize"
+  std::string_view usage;   // what it is and its keys; the options follow
   std::string_view manual;  // where its manual is
 };
 std::string helpText(const Program& program, std::span<const Option> table = kOptions);

@@ -6,7 +6,8 @@
 namespace {
 
 // What the program is and its keys; the options and the manual follow.
-constexpr tolvari::command_line::Program kProgram{"drlsize",
+constexpr tolvari::command_line::Program kProgram{
+    "drlsize",
     "Usage: drlsize [-C | --no-color] [--help | --version]\n"
     "The drill size cross reference of tolvari (its main menu's item 12), on its\n"
     "own: for a decimal size in inches from .0059 to 2.0000, the American standard\n"
@@ -18,7 +19,7 @@ constexpr tolvari::command_line::Program kProgram{"drlsize",
     "  m                     after a result: end the program (so does Right)\n"
     "  any other key         after a result: look up another size\n"
     "  Ctrl-C, Ctrl-Z        end the program, suspend it\n",
-                                                  "man drlsize (the drill lookup in tolvari's manual)"};
+    "man drlsize (the drill lookup in tolvari's manual)"};
 
 }  // namespace
 

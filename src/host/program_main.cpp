@@ -90,10 +90,12 @@ int runOnTerminal(const char* programName, ScreenRole wanted, const command_line
 
   // What the program needs to run safely, all before the terminal is touched.
   if (!signals::setUp()) return cannotSetUp(programName, "its signals");
-  watchParent();
   std::unique_ptr<SharedScreen> shared =
       wanted == ScreenRole::kOwner ? createSharedScreen() : SharedScreen::attach();
   if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");
+  // Only a guest on its parent's page was started by tolvari, and so tied to
+  // it: to any other program the tie's variable is a leftover of the user's.
+  if (wanted == ScreenRole::kGuest && shared != nullptr) watchParent();
   terminal_output::setUp();
   const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;
 

@@ -9,7 +9,8 @@
 namespace {
 
 // What the program is and its keys; the options and the manual follow.
-constexpr tolvari::command_line::Program kProgram{"tolvari",
+constexpr tolvari::command_line::Program kProgram{
+    "tolvari",
     "Usage: tolvari [-C | --no-color] [--help | --version]\n"
     "A keyboard-driven reference calculator for an 80x25 colour text screen:\n"
     "units, temperatures, Roman numerals, screw threads with their tap drills,\n"
@@ -26,7 +27,7 @@ constexpr tolvari::command_line::Program kProgram{"tolvari",
     "  q or m                in the number error box: quit, or the main menu\n"
     "  Ctrl-C                end the program (in the drill lookup: the lookup only)\n"
     "  Ctrl-Z                suspend it\n",
-                                                  "man tolvari"};
+    "man tolvari"};
 
 // The screens start companion programs through the terminal's child start.
 class TerminalProgramRunner : public tolvari::ProgramRunner {

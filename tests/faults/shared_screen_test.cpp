@@ -11,7 +11,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "faults/fault_terminal.h"
+#include "host/parent_link.h"
 #include "support/host_path.h"
 #include "support/screen_script.h"
 
@@ -149,6 +152,37 @@ TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
   terminal.send("m");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
+}
+
+// The drill program on a page, tied to its parent through a pipe that
+// carries data: tolvari writes nothing to its end, but another program may
+// hold one. The data ends the watch, and the drill program waits asleep as
+// ever.
+TEST(DrillProgramOnAPage, DataOnItsTieEndsTheWatch) {
+  const auto page = SharedScreen::create();
+  ASSERT_NE(page, nullptr);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    execl("/usr/bin/yes", "yes", nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  PtyTerminal::Options options = programOptions(kDrlsize);
+  options.environment.push_back(page->environmentEntry());
+  options.environment.push_back(std::string(host::ParentLink::kVariable) + "=" + std::to_string(ends[0]));
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  expectIdle(terminal.pid());
+  terminal.send("2\r");
+  EXPECT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+  terminal.send("m");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  close(ends[0]);
 }
 
 // A regular file with a page's size and contents, named as the page would

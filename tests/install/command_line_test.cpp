@@ -179,14 +179,8 @@ TEST(CommandLine, AnUnknownOptionIsRefused) {
 // all that follows "--", and the colour option.
 TEST(CommandLine, OtherArgumentsAreIgnored) {
   for (const Program& program : programs()) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{},
-                                               {"plain"},
-                                               {"-"},
-                                               {"--"},
-                                               {"--", "--bogus", "--version"},
-                                               {"-C"},
-                                               {"--no-color"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {"plain"}, {"-"}, {"--"}, {"--", "--bogus", "--version"}, {"-C"}, {"--no-color"}}) {
       const Ran ran = runWithoutTerminal(programFolder() + "/" + program.file, arguments);
       EXPECT_EQ(ran.status, 1) << program.name;
       EXPECT_EQ(ran.out, "");
