@@ -221,25 +221,28 @@ std::optional<int> ChildProgram::startAndWait(const std::string& path, const std
   }
   jobs_.giveInterruptsToChild(false);
   const std::optional<int> status = exitStatus(wait.status());
-  const bool pageWhole = shared_ == nullptr || shared_->takeBack();
-  afterChild(status, wait.sawResize(), pageWhole);
+  const bool drewOnPage = shared_ != nullptr && shared_->takeBack() && shared_->joined();
+  afterChild(status, wait.sawResize(), drewOnPage);
   return status;
 }
 
-void ChildProgram::afterChild(std::optional<int> status, bool resized, bool pageWhole) {
+void ChildProgram::afterChild(std::optional<int> status, bool resized, bool drewOnPage) {
   // The child may have left the terminal's settings changed.
   session_.applyRawMode();
   if (resized) presenter_.checkSize();
-  if (status == 0 && !resized && pageWhole) {
+  if (status == 0 && !resized && drewOnPage) {
     // The terminal shows what the shared screen holds: the child drew it.
     presenter_.assumeShown();
-  } else {
-    // A child that ended abnormally, or changed the page's size, may have
-    // left anything, even half an escape sequence: paint everything from
-    // the model.
-    presenter_.cancelForeignSequence();
-    presenter_.repaintAll();
+    return;
   }
+  // A child that ended abnormally may have left anything, even half an
+  // escape sequence: paint everything from the model. One that did not
+  // join the page, or changed its size, drew on a screen of its own as the
+  // terminal's owner, and may have left the alternate screen at its end:
+  // take the terminal over again first.
+  presenter_.cancelForeignSequence();
+  if (!drewOnPage) session_.resume();
+  presenter_.repaintAll();
 }
 
 }  // namespace tolvari::host

@@ -35,19 +35,18 @@ int cannotSetUp(const char* programName, const char* what) {
   return 1;
 }
 
-// The owner's shared screen. A file-size limit below the page's size would
-// end the program by SIGXFSZ as the page is sized, before its handlers exist:
-// the signal is ignored meanwhile, so the sizing fails with EFBIG instead.
-std::unique_ptr<SharedScreen> createSharedScreen() {
+// The owner's shared screen; problem says why when there is none. A
+// file-size limit below the page's size would end the program by SIGXFSZ as
+// the page is sized, before its handlers exist: the signal is ignored
+// meanwhile, so the sizing fails with EFBIG instead.
+std::unique_ptr<SharedScreen> createSharedScreen(std::string& problem) {
   struct sigaction ignore {};
   struct sigaction before {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, &before);
-  std::unique_ptr<SharedScreen> shared = SharedScreen::create();
-  const int error = errno;
+  std::unique_ptr<SharedScreen> shared = SharedScreen::create(&problem);
   sigaction(SIGXFSZ, &before, nullptr);
-  errno = error;
   return shared;
 }
 
@@ -90,9 +89,13 @@ int runOnTerminal(const char* programName, ScreenRole wanted, const command_line
 
   // What the program needs to run safely, all before the terminal is touched.
   if (!signals::setUp()) return cannotSetUp(programName, "its signals");
+  std::string pageProblem;
   std::unique_ptr<SharedScreen> shared =
-      wanted == ScreenRole::kOwner ? createSharedScreen() : SharedScreen::attach();
-  if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");
+      wanted == ScreenRole::kOwner ? createSharedScreen(pageProblem) : SharedScreen::attach();
+  if (wanted == ScreenRole::kOwner && shared == nullptr) {
+    std::fprintf(stderr, "%s: cannot set up its shared screen: %s\n", programName, pageProblem.c_str());
+    return 1;
+  }
   // Only a guest on its parent's page was started by tolvari, and so tied to
   // it: to any other program the tie's variable is a leftover of the user's.
   if (wanted == ScreenRole::kGuest && shared != nullptr) watchParent();

@@ -137,6 +137,64 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ADrillProgramThatResizesThePage, ::testing::Valu
                            return std::string("To") + test.param + "Bytes";
                          });
 
+// The real drill program, but one that does not join the page (the page's
+// variable taken from it, as when it cannot map the page or the page keeps
+// a name): it owns the terminal, draws on a screen of its own and leaves the
+// alternate screen at its end, with status 0. tolvari takes the terminal
+// back and repaints the main menu in full, and goes on.
+TEST_F(LoneTolvari, ADrillProgramThatDidNotJoinThePageGivesTheMainMenuBack) {
+  writeDrillScript("exec /usr/bin/env -u " + std::string(SharedScreen::kVariable) + " '" + programFolder() +
+                   "/" + kDrlsize + "'");
+  PtyTerminal terminal(options());
+  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  for (int lookup = 0; lookup < 2; ++lookup) {
+    terminal.send("12\r");
+    ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+    terminal.send(".25\r");
+    ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+    terminal.send("m");
+    expectMainMenuBack(terminal);
+    EXPECT_TRUE(terminal.alternateScreen()) << "tolvari draws on the shell's screen";
+  }
+  terminal.send("q\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectHandedBack(terminal);
+}
+
+// A temporary folder on a file system that cannot share the page: one that
+// cannot map it shared (FUSE with direct_io), one that keeps a name for it
+// once deleted (NFS), planted in tolvari (faults/preload/). tolvari refuses
+// at the start, in one line, before it touches the terminal, rather than
+// start drill programs that could not join its page. The Linux path's page
+// is a memory file: one that cannot be mapped is refused as ever, and it
+// keeps no name.
+class UnshareablePage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(UnshareablePage, TolvariRefusesAtTheStart) {
+  const bool map = GetParam() == "map";
+  if (!map && !kPortablePath) GTEST_SKIP() << "the Linux path's page has no name to keep";
+  TemporaryFolder folder;
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.environment.push_back(std::string("LD_PRELOAD=") + TOLVARI_UNSHAREABLE_PAGE);
+  options.environment.push_back("UNSHAREABLE_PAGE=" + GetParam());
+  options.environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+  options.environment.push_back("TMPDIR=" + folder.path().string());
+  PtyTerminal terminal(options);
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  const std::string reason = !kPortablePath ? "No such device"
+                             : map          ? "its file in " + folder.path().string() +
+                                         " cannot be mapped (No such device); set TMPDIR to a local folder"
+                                   : "its file in " + folder.path().string() +
+                                         " keeps a name once deleted; set TMPDIR to a local folder";
+  EXPECT_EQ(terminal.output(), "tolvari: cannot set up its shared screen: " + reason + "\r\n");
+  expectHandedBack(terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, UnshareablePage, ::testing::Values("map", "name"),
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                           return test.param == "map" ? std::string("CannotMap") : std::string("KeepsAName");
+                         });
+
 // The drill program on its own, given a page as a parent would give it.
 TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
   const auto page = SharedScreen::create();
