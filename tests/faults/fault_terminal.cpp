@@ -260,4 +260,13 @@ void expectMainMenuBack(PtyTerminal& terminal) {
   EXPECT_EQ(terminal.waitForScreen(model.screen), "");
 }
 
+void lookUpThroughItem12(PtyTerminal& terminal) {
+  terminal.send("12\r");
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  terminal.send("2\r");
+  ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+  terminal.send("M");
+  expectMainMenuBack(terminal);
+}
+
 }  // namespace tolvari::testing

@@ -113,5 +113,8 @@ class LoneTolvari : public ::testing::Test {
 void expectMainMenuAfterItem12(const PtyTerminal::Options& options);
 // The main menu, as the screen model shows it after leaving for item 12.
 void expectMainMenuBack(PtyTerminal& terminal);
+// From the main menu: item 12, one lookup in the drill program, "M", and
+// the main menu back as the model shows it.
+void lookUpThroughItem12(PtyTerminal& terminal);
 
 }  // namespace tolvari::testing

@@ -148,12 +148,7 @@ TEST_F(LoneTolvari, ADrillProgramThatDidNotJoinThePageGivesTheMainMenuBack) {
   PtyTerminal terminal(options());
   ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
   for (int lookup = 0; lookup < 2; ++lookup) {
-    terminal.send("12\r");
-    ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
-    terminal.send(".25\r");
-    ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
-    terminal.send("m");
-    expectMainMenuBack(terminal);
+    ASSERT_NO_FATAL_FAILURE(lookUpThroughItem12(terminal));
     EXPECT_TRUE(terminal.alternateScreen()) << "tolvari draws on the shell's screen";
   }
   terminal.send("q\r");
