@@ -1,11 +1,13 @@
+#include "command_line/command_line.h"
 #include "drill/drill_program.h"
-#include "host/command_line.h"
+#include "host/command_line_answer.h"
 #include "host/program_main.h"
 
 namespace {
 
 // What the program is and its keys; the options and the manual follow.
-constexpr std::string_view kUsage =
+constexpr tolvari::command_line::Program kProgram{
+    "drlsize",
     "Usage: drlsize [-C | --no-color] [--help | --version]\n"
     "The drill size cross reference of tolvari (its main menu's item 12), on its\n"
     "own: for a decimal size in inches from .0059 to 2.0000, the American standard\n"
@@ -16,16 +18,17 @@ constexpr std::string_view kUsage =
     "  a size, Enter         look it up (out of range: type another)\n"
     "  m                     after a result: end the program (so does Right)\n"
     "  any other key         after a result: look up another size\n"
-    "  Ctrl-C, Ctrl-Z        end the program, suspend it\n";
+    "  Ctrl-C, Ctrl-Z        end the program, suspend it\n",
+    "man drlsize (the drill lookup in tolvari's manual)"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto answered = tolvari::host::answerCommandLine(
-          argc, argv, "drlsize", kUsage, "man drlsize (the drill lookup in tolvari's manual)"))
-    return *answered;
-  tolvari::host::applyNoColorOption(argc, argv);
-  return tolvari::host::runOnTerminal("drlsize", tolvari::host::ScreenRole::kGuest,
+  const tolvari::command_line::Options options = tolvari::command_line::readCommandLine(argc, argv);
+  if (options.request != tolvari::command_line::Request::kRun) {
+    return tolvari::host::answerCommandLine(options, kProgram);
+  }
+  return tolvari::host::runOnTerminal(kProgram.name.data(), tolvari::host::ScreenRole::kGuest, options,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram&) {
                                         return tolvari::runDrillProgram(console);
                                       });

@@ -26,22 +26,18 @@ namespace tolvari::host {
 
 namespace {
 
-// The name of a setting ("NAME=value"), "=" included; empty for an empty
-// setting.
-std::string_view nameOf(std::string_view setting) { return setting.substr(0, setting.find('=') + 1); }
-
-// This program's environment with each setting ("NAME=value") in place of
-// the variable's own entry, or added; an empty setting adds nothing. Ends
-// with a null pointer; points into settings, which must outlive it.
+// This program's environment without the variables that hand a child its
+// page and its tie to this program (the user's shell may have left either:
+// the child gets only those this program sets), with the settings
+// ("NAME=value") of those added; an empty setting adds nothing. Ends with a
+// null pointer; points into settings, which must outlive it.
 std::vector<char*> childEnvironment(const std::vector<std::string>& settings) {
+  const std::string page = std::string(SharedScreen::kVariable) + "=";
+  const std::string tie = std::string(ParentLink::kVariable) + "=";
   std::vector<char*> entries;
   for (char** entry = environ; *entry != nullptr; ++entry) {
-    bool replaced = false;
-    for (const std::string& setting : settings) {
-      const std::string_view name = nameOf(setting);
-      replaced = replaced || (!name.empty() && std::string_view(*entry).substr(0, name.size()) == name);
-    }
-    if (!replaced) entries.push_back(*entry);
+    const std::string_view inherited(*entry);
+    if (!inherited.starts_with(page) && !inherited.starts_with(tie)) entries.push_back(*entry);
   }
   for (const std::string& setting : settings) {
     if (!setting.empty()) entries.push_back(const_cast<char*>(setting.c_str()));
@@ -225,25 +221,28 @@ std::optional<int> ChildProgram::startAndWait(const std::string& path, const std
   }
   jobs_.giveInterruptsToChild(false);
   const std::optional<int> status = exitStatus(wait.status());
-  const bool pageWhole = shared_ == nullptr || shared_->takeBack();
-  afterChild(status, wait.sawResize(), pageWhole);
+  const bool drewOnPage = shared_ != nullptr && shared_->takeBack() && shared_->joined();
+  afterChild(status, wait.sawResize(), drewOnPage);
   return status;
 }
 
-void ChildProgram::afterChild(std::optional<int> status, bool resized, bool pageWhole) {
+void ChildProgram::afterChild(std::optional<int> status, bool resized, bool drewOnPage) {
   // The child may have left the terminal's settings changed.
   session_.applyRawMode();
   if (resized) presenter_.checkSize();
-  if (status == 0 && !resized && pageWhole) {
+  if (status == 0 && !resized && drewOnPage) {
     // The terminal shows what the shared screen holds: the child drew it.
     presenter_.assumeShown();
-  } else {
-    // A child that ended abnormally, or changed the page's size, may have
-    // left anything, even half an escape sequence: paint everything from
-    // the model.
-    presenter_.cancelForeignSequence();
-    presenter_.repaintAll();
+    return;
   }
+  // A child that ended abnormally may have left anything, even half an
+  // escape sequence: paint everything from the model. One that did not
+  // join the page, or changed its size, drew on a screen of its own as the
+  // terminal's owner, and may have left the alternate screen at its end:
+  // take the terminal over again first.
+  presenter_.cancelForeignSequence();
+  if (!drewOnPage) session_.resume();
+  presenter_.repaintAll();
 }
 
 }  // namespace tolvari::host

@@ -34,8 +34,9 @@ class ChildProgram {
 
  private:
   std::optional<int> startAndWait(const std::string& path, const std::string& name);
-  // pageWhole: whether the shared screen is as the child drew it.
-  void afterChild(std::optional<int> status, bool resized, bool pageWhole);
+  // drewOnPage: whether the child joined the shared screen, which is whole
+  // and as the child drew it, rather than drawing on a screen of its own.
+  void afterChild(std::optional<int> status, bool resized, bool drewOnPage);
 
   TextScreen& screen_;
   SharedScreen* shared_;

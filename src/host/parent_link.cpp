@@ -105,11 +105,12 @@ void watchParent() {
 int watchedParentFd() { return watched; }
 
 bool parentGone() {
-  char bytes[64];
-  const ssize_t n = read(watched, bytes, sizeof bytes);
+  char byte = 0;
+  const ssize_t n = read(watched, &byte, 1);
   if (n == 0) return true;  // end of file: no one holds the write end
-  // A tie that fails to read ties nothing: it is watched no more.
-  if (n < 0 && errno != EAGAIN && errno != EINTR) watched = -1;
+  // A tie that fails to read, or that carries data (no parent writes any),
+  // ties nothing: it is watched no more.
+  if (n > 0 || (errno != EAGAIN && errno != EINTR)) watched = -1;
   return false;
 }
 

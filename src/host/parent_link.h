@@ -40,13 +40,16 @@ class ParentLink {
   int parentEnd_ = -1;
 };
 
-// In a program that may have been started tied to its parent: takes the tie
-// the environment names, if any. Before the first wait.
+// In a program started tied to its parent (the drill program that joined
+// tolvari's page): takes the tie the environment names, if any. Before the
+// first wait.
 void watchParent();
 // The descriptor the wait watches beside its keys: readable once the parent
 // that tied this program to itself is gone; -1 when there is none.
 int watchedParentFd();
-// Once that descriptor is readable: whether the parent is gone.
+// Once that descriptor is readable: whether the parent is gone. A tie that
+// carries data is none (the parent writes nothing to it): it is watched no
+// more.
 bool parentGone();
 
 }  // namespace tolvari::host

@@ -35,25 +35,24 @@ int cannotSetUp(const char* programName, const char* what) {
   return 1;
 }
 
-// The owner's shared screen. A file-size limit below the page's size would
-// end the program by SIGXFSZ as the page is sized, before its handlers exist:
-// the signal is ignored meanwhile, so the sizing fails with EFBIG instead.
-std::unique_ptr<SharedScreen> createSharedScreen() {
+// The owner's shared screen; problem says why when there is none. A
+// file-size limit below the page's size would end the program by SIGXFSZ as
+// the page is sized, before its handlers exist: the signal is ignored
+// meanwhile, so the sizing fails with EFBIG instead.
+std::unique_ptr<SharedScreen> createSharedScreen(std::string& problem) {
   struct sigaction ignore {};
   struct sigaction before {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, &before);
-  std::unique_ptr<SharedScreen> shared = SharedScreen::create();
-  const int error = errno;
+  std::unique_ptr<SharedScreen> shared = SharedScreen::create(&problem);
   sigaction(SIGXFSZ, &before, nullptr);
-  errno = error;
   return shared;
 }
 
 }  // namespace
 
-int runOnTerminal(const char* programName, ScreenRole wanted,
+int runOnTerminal(const char* programName, ScreenRole wanted, const command_line::Options& options,
                   const std::function<int(Console&, ChildProgram&)>& body) {
   // Before anything else opens a descriptor.
   openClosedStandardDescriptors();
@@ -75,6 +74,12 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
   const std::optional<codec::TerminfoEntry> entry =
       term != nullptr && *term != '\0' ? readTerminfoEntry(term) : std::nullopt;
   environment.entry = entry ? &*entry : nullptr;
+  if (options.noColor) {
+    // No colour here, nor in the programs this one starts: they follow
+    // NO_COLOR.
+    environment.noColor = true;
+    setenv("NO_COLOR", "1", 1);
+  }
   if (const std::string problem = codec::terminalTypeProblem(environment, term != nullptr);
       !problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
@@ -84,10 +89,16 @@ int runOnTerminal(const char* programName, ScreenRole wanted,
 
   // What the program needs to run safely, all before the terminal is touched.
   if (!signals::setUp()) return cannotSetUp(programName, "its signals");
-  watchParent();
+  std::string pageProblem;
   std::unique_ptr<SharedScreen> shared =
-      wanted == ScreenRole::kOwner ? createSharedScreen() : SharedScreen::attach();
-  if (wanted == ScreenRole::kOwner && shared == nullptr) return cannotSetUp(programName, "its shared screen");
+      wanted == ScreenRole::kOwner ? createSharedScreen(pageProblem) : SharedScreen::attach();
+  if (wanted == ScreenRole::kOwner && shared == nullptr) {
+    std::fprintf(stderr, "%s: cannot set up its shared screen: %s\n", programName, pageProblem.c_str());
+    return 1;
+  }
+  // Only a guest on its parent's page was started by tolvari, and so tied to
+  // it: to any other program the tie's variable is a leftover of the user's.
+  if (wanted == ScreenRole::kGuest && shared != nullptr) watchParent();
   terminal_output::setUp();
   const ScreenRole role = shared != nullptr ? wanted : ScreenRole::kOwner;
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "command_line/command_line.h"
 #include "console/console.h"
 #include "host/screen_role.h"
 
@@ -19,9 +20,10 @@ class ChildProgram;
 // screen). Sets the terminal up, and puts it
 // back on every way out: a normal end, a signal (the program then ends by
 // that signal, as Ctrl-C ends any program) or the terminal going away.
-// body gets the console and the starter of child programs; its result is
-// the exit status.
-int runOnTerminal(const char* programName, ScreenRole role,
+// options are the command line's settings (noColor: the plain rendering,
+// here and in the programs this one starts). body gets the console and the
+// starter of child programs; its result is the exit status.
+int runOnTerminal(const char* programName, ScreenRole role, const command_line::Options& options,
                   const std::function<int(Console&, ChildProgram&)>& body);
 
 }  // namespace tolvari::host

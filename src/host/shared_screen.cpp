@@ -19,6 +19,8 @@ struct SharedScreen::Page {
   static constexpr std::uint32_t kMagic = 0x544C5653;  // "TLVS"
   std::uint32_t magic;
   std::uint32_t size;
+  // 0 when the owner offers the page; a guest that joins sets it.
+  std::uint32_t joined;
   ScreenCells cells;
 };
 
@@ -41,7 +43,7 @@ constexpr bool kOwnerMaps = true;
 
 // The page's file, size bytes long and sealed; -1 (errno set) when refused.
 // Not close-on-exec: the child inherits it.
-int newPageFile(off_t size) {
+int newPageFile(off_t size, std::string&) {
   const int fd = memfd_create("tolvari-screen", MFD_ALLOW_SEALING);
   if (fd < 0) return -1;
   if (ftruncate(fd, size) != 0 || fcntl(fd, F_ADD_SEALS, kSeals) != 0) return closeKeepingError(fd);
@@ -63,22 +65,41 @@ bool isPageFile(int fd, const struct stat&) {
 // the page as a file instead.
 constexpr bool kOwnerMaps = false;
 
-// The page's file, size bytes long; -1 (errno set) when refused. Not
-// close-on-exec: the child inherits it.
-int newPageFile(off_t size) {
-  const char* folder = std::getenv("TMPDIR");
-  std::string name =
-      std::string(folder != nullptr && *folder != '\0' ? folder : "/tmp") + "/tolvari-screen.XXXXXX";
-  const int fd = mkstemp(name.data());
-  if (fd < 0) return -1;
-  if (unlink(name.c_str()) != 0 || ftruncate(fd, size) != 0) return closeKeepingError(fd);
-  return fd;
-}
-
 // Whether a regular file of the page's size is a page's file: one with no
 // name left, as only a page made here (or a file a program deleted while
 // holding it) is.
 bool isPageFile(int, const struct stat& info) { return info.st_nlink == 0; }
+
+// The page's file, size bytes long; -1 when refused, with errno set, or
+// with the problem said when the folder's file system cannot share the file
+// as a page (the drill program could not join it, and would draw on a
+// screen of its own). Not close-on-exec: the child inherits it.
+int newPageFile(off_t size, std::string& problem) {
+  const char* variable = std::getenv("TMPDIR");
+  const std::string folder = variable != nullptr && *variable != '\0' ? variable : "/tmp";
+  std::string name = folder + "/tolvari-screen.XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return -1;
+  if (unlink(name.c_str()) != 0 || ftruncate(fd, size) != 0) return closeKeepingError(fd);
+  // As the drill program will join it: a file with no name left (NFS
+  // renames an open file it is told to delete), mapped shared (FUSE with
+  // direct_io cannot). Unmapped at once, untouched: the owner never keeps
+  // the page mapped.
+  struct stat info {};
+  if (fstat(fd, &info) != 0) return closeKeepingError(fd);
+  if (!isPageFile(fd, info)) {
+    problem = "its file in " + folder + " keeps a name once deleted; set TMPDIR to a local folder";
+    return closeKeepingError(fd);
+  }
+  void* mapped = mmap(nullptr, static_cast<std::size_t>(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  if (mapped == MAP_FAILED) {
+    problem = "its file in " + folder + " cannot be mapped (" + std::strerror(errno) +
+              "); set TMPDIR to a local folder";
+    return closeKeepingError(fd);
+  }
+  munmap(mapped, static_cast<std::size_t>(size));
+  return fd;
+}
 
 #endif
 
@@ -111,23 +132,28 @@ bool hasSize(int fd, off_t size) {
 
 }  // namespace
 
-std::unique_ptr<SharedScreen> SharedScreen::create() {
-  const int fd = newPageFile(sizeof(Page));
+std::unique_ptr<SharedScreen> SharedScreen::create(std::string* problem) {
+  std::string unshareable;
+  const auto refused = [&]() -> std::unique_ptr<SharedScreen> {
+    if (problem != nullptr) *problem = unshareable.empty() ? std::strerror(errno) : unshareable;
+    return nullptr;
+  };
+  const int fd = newPageFile(sizeof(Page), unshareable);
   const int page = fd < 0 ? -1 : aboveStandardError(fd);
-  if (page < 0) return nullptr;
-  const Page blank{Page::kMagic, sizeof(Page), ScreenCells{}};
+  if (page < 0) return refused();
+  const Page blank{Page::kMagic, sizeof(Page), 0, ScreenCells{}};
   if (!kOwnerMaps) {
     std::unique_ptr<SharedScreen> screen(new SharedScreen(new Page(blank), page, false));
     if (screen->offer()) return screen;
     const int error = errno;
     screen.reset();
     errno = error;
-    return nullptr;
+    return refused();
   }
   void* memory = mmap(nullptr, sizeof(Page), PROT_READ | PROT_WRITE, MAP_SHARED, page, 0);
   if (memory == MAP_FAILED) {
     closeKeepingError(page);
-    return nullptr;
+    return refused();
   }
   return std::unique_ptr<SharedScreen>(new SharedScreen(new (memory) Page(blank), page, true));
 }
@@ -151,6 +177,7 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
     munmap(memory, sizeof(Page));
     return nullptr;
   }
+  page->joined = 1;
   return std::unique_ptr<SharedScreen>(new SharedScreen(page, fd, true));
 }
 
@@ -166,6 +193,7 @@ SharedScreen::~SharedScreen() {
 ScreenCells& SharedScreen::cells() { return page_->cells; }
 
 bool SharedScreen::offer() {
+  page_->joined = 0;
   if (mapped_) return true;
   // A page the last child shrank or grew has its size again; writing all
   // of it makes it whole.
@@ -180,9 +208,12 @@ bool SharedScreen::takeBack() {
   // Read into a copy first: a short read leaves the screen as it was.
   Page drawn{};
   if (!transferWhole(pread, fd_, &drawn, sizeof drawn) || !hasSize(fd_, sizeof(Page))) return false;
+  page_->joined = drawn.joined;
   page_->cells = drawn.cells;
   return true;
 }
+
+bool SharedScreen::joined() const { return page_->joined != 0; }
 
 std::string SharedScreen::environmentEntry() const {
   return std::string(kVariable) + "=" + std::to_string(fd_);

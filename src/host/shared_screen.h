@@ -27,9 +27,12 @@ class SharedScreen {
  public:
   static constexpr const char* kVariable = "TOLVARI_SCREEN_FD";
 
-  // A new page, blank, on a descriptor above standard error. Nothing (errno
-  // set) when the system refuses one.
-  static std::unique_ptr<SharedScreen> create();
+  // A new page, blank, on a descriptor above standard error. Nothing when
+  // the system refuses one, or where the page could not be shared (a
+  // portable page must be a file that keeps no name and can be mapped
+  // shared, as the child joins it): problem then says why, in words for
+  // the user.
+  static std::unique_ptr<SharedScreen> create(std::string* problem = nullptr);
   // The page the environment names, when it names a page as create() makes
   // them (of the page's size, sealed or unlinked, holding a page).
   static std::unique_ptr<SharedScreen> attach();
@@ -48,6 +51,10 @@ class SharedScreen {
   // size was changed): the owner's screen is then left as it was, and what
   // the terminal shows is unknown.
   bool takeBack();
+  // Whether a child joined the page since it was last offered, as far as
+  // the owner has taken it back: a child that did not drew on a screen of
+  // its own, and owned the terminal meanwhile.
+  bool joined() const;
   // The environment entry ("TOLVARI_SCREEN_FD=n") that names the page to a
   // child started with it.
   std::string environmentEntry() const;

@@ -1,6 +1,7 @@
+#include "command_line/command_line.h"
 #include "drill_lookup/program_runner.h"
 #include "host/child_program.h"
-#include "host/command_line.h"
+#include "host/command_line_answer.h"
 #include "host/companion_program.h"
 #include "host/program_main.h"
 #include "tolvari/tolvari_program.h"
@@ -8,7 +9,8 @@
 namespace {
 
 // What the program is and its keys; the options and the manual follow.
-constexpr std::string_view kUsage =
+constexpr tolvari::command_line::Program kProgram{
+    "tolvari",
     "Usage: tolvari [-C | --no-color] [--help | --version]\n"
     "A keyboard-driven reference calculator for an 80x25 colour text screen:\n"
     "units, temperatures, Roman numerals, screw threads with their tap drills,\n"
@@ -24,7 +26,8 @@ constexpr std::string_view kUsage =
     "  Enter                 leave a table for the main menu\n"
     "  q or m                in the number error box: quit, or the main menu\n"
     "  Ctrl-C                end the program (in the drill lookup: the lookup only)\n"
-    "  Ctrl-Z                suspend it\n";
+    "  Ctrl-Z                suspend it\n",
+    "man tolvari"};
 
 // The screens start companion programs through the terminal's child start.
 class TerminalProgramRunner : public tolvari::ProgramRunner {
@@ -40,10 +43,11 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 
 int main(int argc, char** argv) {
   tolvari::host::noteExecutable(argc > 0 ? argv[0] : nullptr);
-  if (const auto answered = tolvari::host::answerCommandLine(argc, argv, "tolvari", kUsage, "man tolvari"))
-    return *answered;
-  tolvari::host::applyNoColorOption(argc, argv);
-  return tolvari::host::runOnTerminal("tolvari", tolvari::host::ScreenRole::kOwner,
+  const tolvari::command_line::Options options = tolvari::command_line::readCommandLine(argc, argv);
+  if (options.request != tolvari::command_line::Request::kRun) {
+    return tolvari::host::answerCommandLine(options, kProgram);
+  }
+  return tolvari::host::runOnTerminal(kProgram.name.data(), tolvari::host::ScreenRole::kOwner, options,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram& children) {
                                         TerminalProgramRunner runner(children);
                                         return tolvari::runTolvari(console, runner);

@@ -188,9 +188,11 @@ TEST_F(OutputBlockedByTheDrillProgram, ManySignalsThenTheChildsEndIsNotLost) {
 // A terminal the program cannot open again, as another user's (after su) or
 // one in exclusive use: it writes to standard output, which blocks. Here the
 // terminal is put in exclusive use, and (exclusive use does not stop root)
-// the program runs as nobody, on root's terminal. Under a shell that waits
-// for a line once the program has ended, holding the same opening of the
-// terminal, so its status flags can be read then.
+// the program runs as nobody, on root's terminal: a copy of it in a folder
+// open to all, since the build's folder may lie in one that nobody cannot
+// enter (a checkout in root's home). Under a shell that waits for a line
+// once the program has ended, holding the same opening of the terminal, so
+// its status flags can be read then.
 struct NoReopenCase {
   bool fullAtTheStart;  // else filled at the thread viewer, then stopped and continued
   int signal;
@@ -204,18 +206,37 @@ void PrintTo(const NoReopenCase& c, std::ostream* out) { *out << nameOf(c); }
 
 class OutputBlockedNoReopen : public ::testing::TestWithParam<NoReopenCase> {};
 
+// Root becomes nobody; any other user stays who it is.
+bool becomeNobody() {
+  const gid_t nobody = 65534;
+  return geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0);
+}
+
+// Whether the program can be run once root has become nobody.
+bool runnableAsNobody(const fs::path& program) {
+  const pid_t child = fork();
+  if (child == 0) _exit(becomeNobody() && access(program.c_str(), X_OK) == 0 ? 0 : 1);
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_P(OutputBlockedNoReopen, SignalEndsTheProgramAndFlagsArePutBack) {
   const NoReopenCase c = GetParam();
-  PtyTerminal::Options options = programOptions(kTolvari);
-  options.arguments = {"-c", "\"$0\"; status=$?; read line; exit $status", options.program};
+  TemporaryFolder folder;
+  const fs::path program = folder.path() / kTolvari;
+  fs::copy_file(programFolder() + "/" + kTolvari, program);
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+  if (!runnableAsNobody(program)) {
+    GTEST_SKIP() << "nobody cannot run " << program << ": a folder above it is closed to others (TMPDIR?)";
+  }
+  PtyTerminal::Options options;
   options.program = "/bin/sh";
+  options.arguments = {"-c", "\"$0\"; status=$?; read line; exit $status", program.string()};
   options.inChild = [c] {
     if (c.fullAtTheStart) fillTheTerminal();
     ioctl(STDOUT_FILENO, TIOCEXCL);
-    if (geteuid() == 0) {
-      const gid_t nobody = 65534;
-      if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0) _exit(126);
-    }
+    if (!becomeNobody()) _exit(126);
   };
   PtyTerminal terminal(options);
   pid_t pid = -1;

@@ -30,12 +30,8 @@ namespace {
 // Then the main program still answers: another trip to the drill program and
 // back, and "q".
 void expectStillWorking(PtyTerminal& terminal) {
-  terminal.send("12\r");
-  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
-  terminal.send("2\r");
-  ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
-  terminal.send("M");
-  expectMainMenuBack(terminal);
+  lookUpThroughItem12(terminal);
+  if (::testing::Test::HasFatalFailure()) return;
   terminal.send("q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);

@@ -51,7 +51,7 @@ TEST_P(TooFewDescriptors, RefusesInOneLineBeforeTouchingTheTerminal) {
   const auto [program, limit] = GetParam();
   PtyTerminal terminal(withDescriptors(program, limit));
   EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), 1);
-  const std::string name = program == kTolvari ? "tolvari" : "drlsize";
+  const std::string name = std::string_view(program) == kTolvari ? "tolvari" : "drlsize";
   const std::string& said = terminal.output();
   EXPECT_EQ(said.rfind(name + ": cannot set up ", 0), 0U) << said;
   EXPECT_EQ(said.find("\r\n"), said.size() - 2) << said;
@@ -59,13 +59,13 @@ TEST_P(TooFewDescriptors, RefusesInOneLineBeforeTouchingTheTerminal) {
   expectHandedBack(terminal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, TooFewDescriptors,
-                         ::testing::Values(TooFewCase{kTolvari, 4}, TooFewCase{kTolvari, 5},
-                                           TooFewCase{kDrlsize, 4}),
-                         [](const ::testing::TestParamInfo<TooFewCase>& test) {
-                           return std::string(std::get<0>(test.param) == kTolvari ? "Tolvari" : "Drlsize") +
-                                  "_" + std::to_string(std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Limits, TooFewDescriptors,
+    ::testing::Values(TooFewCase{kTolvari, 4}, TooFewCase{kTolvari, 5}, TooFewCase{kDrlsize, 4}),
+    [](const ::testing::TestParamInfo<TooFewCase>& test) {
+      return std::string(std::string_view(std::get<0>(test.param)) == kTolvari ? "Tolvari" : "Drlsize") +
+             "_" + std::to_string(std::get<1>(test.param));
+    });
 
 // The descriptors run out while tolvari runs (its limit lowered from outside
 // to those it holds, once the drill program has run: a sanitizer's checks of

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "catalogue/standard_math_menu.h"
@@ -164,6 +165,38 @@ char processState(pid_t pid) {
   return close == std::string::npos || close + 2 >= line.size() ? 0 : line[close + 2];
 }
 
+long processorTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return -1;
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  // After the command: state, then fields 4 to 13, then utime and stime.
+  std::istringstream fields(line.substr(close + 2));
+  std::string skipped;
+  for (int field = 3; field <= 13; ++field) fields >> skipped;
+  long user = 0;
+  long system = 0;
+  return fields >> user >> system ? user + system : -1;
+}
+
+void expectIdle(pid_t pid) {
+  ASSERT_TRUE(waitUntil([&] { return processState(pid) == 'S'; })) << "the program never sleeps";
+  const long before = processorTicks(pid);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(processState(pid), 'S');
+  EXPECT_LE(processorTicks(pid) - before, 1) << "the program works while it waits";
+}
+
+std::optional<std::string> environmentOf(pid_t pid, std::string_view name) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/environ", std::ios::binary);
+  const std::string prefix = std::string(name) + "=";
+  for (std::string entry; std::getline(file, entry, '\0');) {
+    if (entry.starts_with(prefix)) return entry.substr(prefix.size());
+  }
+  return std::nullopt;
+}
+
 std::string commandOf(pid_t pid) {
   std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
   std::string name;
@@ -225,6 +258,15 @@ void expectMainMenuBack(PtyTerminal& terminal) {
   model.keys.type("x").line("12");
   model.run();
   EXPECT_EQ(terminal.waitForScreen(model.screen), "");
+}
+
+void lookUpThroughItem12(PtyTerminal& terminal) {
+  terminal.send("12\r");
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  terminal.send("2\r");
+  ASSERT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+  terminal.send("M");
+  expectMainMenuBack(terminal);
 }
 
 }  // namespace tolvari::testing

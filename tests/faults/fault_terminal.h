@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -69,6 +70,16 @@ void adoptOrphans();
 char processState(pid_t pid);
 // The process's command name (its program file's name, cut at 15 characters).
 std::string commandOf(pid_t pid);
+// The processor time the process has used so far, in clock ticks (user and
+// system), or -1 when there is no such process.
+long processorTicks(pid_t pid);
+// Expects the process asleep and using no processor time while it sits
+// waiting for the user for a moment (a program that spins uses a tick
+// every 10 ms).
+void expectIdle(pid_t pid);
+// The value of a variable in the environment the process started with
+// (nothing when it is not there).
+std::optional<std::string> environmentOf(pid_t pid, std::string_view name);
 // Whether the process has a handler of its own for the signal.
 bool catchesSignal(pid_t pid, int signal);
 // Whether the signal was sent to the process and not yet taken by it.
@@ -102,5 +113,8 @@ class LoneTolvari : public ::testing::Test {
 void expectMainMenuAfterItem12(const PtyTerminal::Options& options);
 // The main menu, as the screen model shows it after leaving for item 12.
 void expectMainMenuBack(PtyTerminal& terminal);
+// From the main menu: item 12, one lookup in the drill program, "M", and
+// the main menu back as the model shows it.
+void lookUpThroughItem12(PtyTerminal& terminal);
 
 }  // namespace tolvari::testing

@@ -29,22 +29,22 @@ TEST_P(NotATerminal, RefusesAndLeavesTheTerminalAlone) {
   PtyTerminal terminal(options);
   EXPECT_EQ(terminal.waitForExit(), 1);
   // Standard error is still the terminal: the message, and nothing else.
-  const std::string name = program == kTolvari ? "tolvari" : "drlsize";
+  const std::string name = std::string_view(program) == kTolvari ? "tolvari" : "drlsize";
   EXPECT_EQ(terminal.output(), name + ": standard input and output must be a terminal\r\n");
   expectHandedBack(terminal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, NotATerminal,
-                         ::testing::Combine(::testing::Values(kTolvari, kDrlsize),
-                                            ::testing::Values(Redirected::kInput, Redirected::kOutput,
-                                                              Redirected::kBoth)),
-                         [](const ::testing::TestParamInfo<NotATerminalCase>& test) {
-                           const Redirected r = std::get<1>(test.param);
-                           return std::string(std::get<0>(test.param) == kTolvari ? "Tolvari" : "Drlsize") +
-                                  (r == Redirected::kInput    ? "_Input"
-                                   : r == Redirected::kOutput ? "_Output"
-                                                              : "_Both");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, NotATerminal,
+    ::testing::Combine(::testing::Values(kTolvari, kDrlsize),
+                       ::testing::Values(Redirected::kInput, Redirected::kOutput, Redirected::kBoth)),
+    [](const ::testing::TestParamInfo<NotATerminalCase>& test) {
+      const Redirected r = std::get<1>(test.param);
+      return std::string(std::string_view(std::get<0>(test.param)) == kTolvari ? "Tolvari" : "Drlsize") +
+             (r == Redirected::kInput    ? "_Input"
+              : r == Redirected::kOutput ? "_Output"
+                                         : "_Both");
+    });
 
 using WrongWayCase = std::tuple<const char*, bool>;  // the program, whether input (else output)
 
@@ -59,7 +59,7 @@ TEST_P(TerminalOpenedTheWrongWay, RefusesAndLeavesTheTerminalAlone) {
   };
   PtyTerminal terminal(options);
   EXPECT_EQ(terminal.waitForExit(), 1);
-  const std::string name = program == kTolvari ? "tolvari" : "drlsize";
+  const std::string name = std::string_view(program) == kTolvari ? "tolvari" : "drlsize";
   EXPECT_EQ(terminal.output(), name + (input ? ": standard input must be open for reading\r\n"
                                              : ": standard output must be open for writing\r\n"));
   expectHandedBack(terminal);
@@ -68,7 +68,9 @@ TEST_P(TerminalOpenedTheWrongWay, RefusesAndLeavesTheTerminalAlone) {
 INSTANTIATE_TEST_SUITE_P(Programs, TerminalOpenedTheWrongWay,
                          ::testing::Combine(::testing::Values(kTolvari, kDrlsize), ::testing::Bool()),
                          [](const ::testing::TestParamInfo<WrongWayCase>& test) {
-                           return std::string(std::get<0>(test.param) == kTolvari ? "Tolvari" : "Drlsize") +
+                           return std::string(std::string_view(std::get<0>(test.param)) == kTolvari
+                                                  ? "Tolvari"
+                                                  : "Drlsize") +
                                   (std::get<1>(test.param) ? "_InputWriteOnly" : "_OutputReadOnly");
                          });
 

@@ -11,7 +11,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "faults/fault_terminal.h"
+#include "host/parent_link.h"
 #include "support/host_path.h"
 #include "support/screen_script.h"
 
@@ -134,6 +137,59 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ADrillProgramThatResizesThePage, ::testing::Valu
                            return std::string("To") + test.param + "Bytes";
                          });
 
+// The real drill program, but one that does not join the page (the page's
+// variable taken from it, as when it cannot map the page or the page keeps
+// a name): it owns the terminal, draws on a screen of its own and leaves the
+// alternate screen at its end, with status 0. tolvari takes the terminal
+// back and repaints the main menu in full, and goes on.
+TEST_F(LoneTolvari, ADrillProgramThatDidNotJoinThePageGivesTheMainMenuBack) {
+  writeDrillScript("exec /usr/bin/env -u " + std::string(SharedScreen::kVariable) + " '" + programFolder() +
+                   "/" + kDrlsize + "'");
+  PtyTerminal terminal(options());
+  ASSERT_TRUE(reach(terminal, Waiting::kMainMenu));
+  for (int lookup = 0; lookup < 2; ++lookup) {
+    ASSERT_NO_FATAL_FAILURE(lookUpThroughItem12(terminal));
+    EXPECT_TRUE(terminal.alternateScreen()) << "tolvari draws on the shell's screen";
+  }
+  terminal.send("q\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  expectHandedBack(terminal);
+}
+
+// A temporary folder on a file system that cannot share the page: one that
+// cannot map it shared (FUSE with direct_io), one that keeps a name for it
+// once deleted (NFS), planted in tolvari (faults/preload/). tolvari refuses
+// at the start, in one line, before it touches the terminal, rather than
+// start drill programs that could not join its page. The Linux path's page
+// is a memory file: one that cannot be mapped is refused as ever, and it
+// keeps no name.
+class UnshareablePage : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(UnshareablePage, TolvariRefusesAtTheStart) {
+  const bool map = GetParam() == "map";
+  if (!map && !kPortablePath) GTEST_SKIP() << "the Linux path's page has no name to keep";
+  TemporaryFolder folder;
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.environment.push_back(std::string("LD_PRELOAD=") + TOLVARI_UNSHAREABLE_PAGE);
+  options.environment.push_back("UNSHAREABLE_PAGE=" + GetParam());
+  options.environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+  options.environment.push_back("TMPDIR=" + folder.path().string());
+  PtyTerminal terminal(options);
+  EXPECT_EQ(terminal.waitForExit(), 1);
+  const std::string reason = !kPortablePath ? "No such device"
+                             : map          ? "its file in " + folder.path().string() +
+                                         " cannot be mapped (No such device); set TMPDIR to a local folder"
+                                   : "its file in " + folder.path().string() +
+                                         " keeps a name once deleted; set TMPDIR to a local folder";
+  EXPECT_EQ(terminal.output(), "tolvari: cannot set up its shared screen: " + reason + "\r\n");
+  expectHandedBack(terminal);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileSystems, UnshareablePage, ::testing::Values("map", "name"),
+                         [](const ::testing::TestParamInfo<std::string>& test) {
+                           return test.param == "map" ? std::string("CannotMap") : std::string("KeepsAName");
+                         });
+
 // The drill program on its own, given a page as a parent would give it.
 TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
   const auto page = SharedScreen::create();
@@ -149,6 +205,37 @@ TEST(DrillProgramOnAPage, JoinsItAndLeavesTheColoursReset) {
   terminal.send("m");
   EXPECT_EQ(terminal.waitForExit(), 0);
   expectHandedBack(terminal);
+}
+
+// The drill program on a page, tied to its parent through a pipe that
+// carries data: tolvari writes nothing to its end, but another program may
+// hold one. The data ends the watch, and the drill program waits asleep as
+// ever.
+TEST(DrillProgramOnAPage, DataOnItsTieEndsTheWatch) {
+  const auto page = SharedScreen::create();
+  ASSERT_NE(page, nullptr);
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  const pid_t writer = fork();
+  if (writer == 0) {
+    dup2(ends[1], STDOUT_FILENO);
+    execl("/usr/bin/yes", "yes", nullptr);
+    _exit(127);
+  }
+  close(ends[1]);
+  PtyTerminal::Options options = programOptions(kDrlsize);
+  options.environment.push_back(page->environmentEntry());
+  options.environment.push_back(std::string(host::ParentLink::kVariable) + "=" + std::to_string(ends[0]));
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+  expectIdle(terminal.pid());
+  terminal.send("2\r");
+  EXPECT_TRUE(terminal.waitForText(11, 22, "            Exact Match!"));
+  terminal.send("m");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+  kill(writer, SIGKILL);
+  waitpid(writer, nullptr, 0);
+  close(ends[0]);
 }
 
 // A regular file with a page's size and contents, named as the page would

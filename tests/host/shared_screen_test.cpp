@@ -56,6 +56,22 @@ TEST(SharedScreen, AChildAttachesThroughItsEnvironmentEntry) {
   EXPECT_EQ(created->cells().cursorRow, 12);
 }
 
+// The owner tells a child that drew on the page from one that never joined
+// it, for each child it offers the page to.
+TEST(SharedScreen, TellsWhetherAChildJoinedSinceTheOffer) {
+  const auto created = SharedScreen::create();
+  ASSERT_NE(created, nullptr);
+  ASSERT_TRUE(created->offer());
+  ASSERT_TRUE(created->takeBack());
+  EXPECT_FALSE(created->joined());
+  const auto attached = joinedAsAChild(*created);
+  ASSERT_NE(attached, nullptr);
+  ASSERT_TRUE(created->takeBack());
+  EXPECT_TRUE(created->joined());
+  ASSERT_TRUE(created->offer());
+  EXPECT_FALSE(created->joined());
+}
+
 // A child that shrinks or grows the page: the sealed page (Linux) refuses
 // it; the portable page takes it, the owner's screen stays as it was,
 // without a fault, and the next offer makes the page whole for the next

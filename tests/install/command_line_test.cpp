@@ -3,8 +3,10 @@
 // touching the one there is; every other argument is ignored and the screens
 // start as ever.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <termios.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "install/install_support.h"
@@ -50,24 +52,92 @@ TEST(CommandLine, VersionAndHelpWithoutATerminal) {
   }
 }
 
-// The arguments are read in order, GNU's way, and the first option that
-// answers decides; options are given whole, abbreviated or grouped.
-TEST(CommandLine, TheFirstOptionDecides) {
-  for (const Program& program : programs()) {
-    SCOPED_TRACE(program.name);
-    const std::string path = programFolder() + "/" + program.file;
-    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
-             {"--vers"}, {"-", "-C", "--no-color", "--version"}, {"--version", "--bogus"}}) {
-      const Ran ran = runWithoutTerminal(path, arguments);
-      EXPECT_EQ(ran.status, 0) << arguments[0];
-      EXPECT_EQ(ran.out, program.version + "\n");
-      EXPECT_EQ(ran.err, "");
+// What the program shows when it starts, each cell in the colours it
+// shows: the title screen (tolvari) or the lookup panel (drlsize), and for
+// tolvari the drill program's panel too, started through item 12.
+enum class Shows { kHelp, kVersion, kColour, kPlain };
+
+struct EffectCase {
+  std::vector<std::string> arguments;
+  Shows shows;
+};
+
+void PrintTo(const EffectCase& c, std::ostream* out) {
+  for (const std::string& argument : c.arguments) *out << "'" << argument << "' ";
+}
+
+// Whether any cell of the picture shows a colour of its own: the plain
+// rendering shows every cell in the terminal's default colours (reverse
+// video aside).
+bool anyCellInColour(const PtyTerminal& terminal) {
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns; ++column) {
+      if (terminal.attribute(row, column) != makeAttribute(kLightGrey, kBlack)) return true;
     }
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"--he"}, {"-Ch"}, {"-hx"}}) {
-      const Ran ran = runWithoutTerminal(path, arguments);
-      EXPECT_EQ(ran.status, 0) << arguments[0];
-      EXPECT_EQ(ran.out.rfind("Usage: ", 0), 0u) << arguments[0];
+  }
+  return false;
+}
+
+// Every option the programs accept, as given whole, abbreviated or grouped,
+// and what it does. The arguments are read in order, GNU's way: the first
+// that answers decides, and options after "--" are none.
+TEST(CommandLine, EachAcceptedOptionDoesWhatItSays) {
+  const std::vector<EffectCase> cases = {
+      {{"--help"}, Shows::kHelp},
+      {{"-h"}, Shows::kHelp},
+      {{"--he"}, Shows::kHelp},
+      {{"-Ch"}, Shows::kHelp},
+      {{"-hx"}, Shows::kHelp},
+      {{"--version"}, Shows::kVersion},
+      {{"--vers"}, Shows::kVersion},
+      {{"--v"}, Shows::kVersion},
+      {{"-", "-C", "--no-color", "--version"}, Shows::kVersion},
+      {{"--version", "--bogus"}, Shows::kVersion},
+      {{"-C"}, Shows::kPlain},
+      {{"--no-color"}, Shows::kPlain},
+      {{"--no-c"}, Shows::kPlain},
+      {{"--no"}, Shows::kPlain},
+      {{"--n"}, Shows::kPlain},
+      {{"-CC"}, Shows::kPlain},
+      {{"plain", "-C", "--"}, Shows::kPlain},
+      {{}, Shows::kColour},
+      {{"--", "-C"}, Shows::kColour},
+  };
+  for (const Program& program : programs()) {
+    const std::string path = programFolder() + "/" + program.file;
+    const bool isTolvari = std::string(program.name) == "tolvari";
+    for (const EffectCase& c : cases) {
+      SCOPED_TRACE(std::string(program.name) + " " + ::testing::PrintToString(c));
+      if (c.shows == Shows::kHelp || c.shows == Shows::kVersion) {
+        const Ran ran = runWithoutTerminal(path, c.arguments);
+        EXPECT_EQ(ran.status, 0);
+        EXPECT_EQ(ran.err, "");
+        if (c.shows == Shows::kVersion) {
+          EXPECT_EQ(ran.out, program.version + "\n");
+        } else {
+          EXPECT_EQ(ran.out.rfind(std::string("Usage: ") + program.name + " ", 0), 0u);
+        }
+        continue;
+      }
+      PtyTerminal::Options options;
+      options.program = path;
+      options.arguments = c.arguments;
+      PtyTerminal terminal(options);
+      const bool colour = c.shows == Shows::kColour;
+      if (isTolvari) {
+        ASSERT_TRUE(terminal.waitForText(15, 32, "Any key to begin"));
+        terminal.settle();
+        EXPECT_EQ(anyCellInColour(terminal), colour) << "the title screen";
+        terminal.send("x");
+        ASSERT_TRUE(terminal.waitForText(15, 23, "Number of choice or (Q) to quit?"));
+        ASSERT_NE(chooseDrillLookup(terminal), "");
+      } else {
+        ASSERT_TRUE(terminal.waitForText(9, 25, "Input decimal size wanted: "));
+      }
+      terminal.settle();
+      EXPECT_EQ(anyCellInColour(terminal), colour) << "the drill program's panel";
+      kill(terminal.pid(), SIGTERM);
+      EXPECT_EQ(terminal.waitForExit(), 128 + SIGTERM);
     }
   }
 }
@@ -109,15 +179,8 @@ TEST(CommandLine, AnUnknownOptionIsRefused) {
 // all that follows "--", and the colour option.
 TEST(CommandLine, OtherArgumentsAreIgnored) {
   for (const Program& program : programs()) {
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{},
-                                               {"plain"},
-                                               {"-"},
-                                               {"--"},
-                                               {"--", "--bogus", "--version"},
-                                               {"-C"},
-                                               {"--no-color"},
-                                               {"--no"}}) {
+    for (const std::vector<std::string>& arguments : std::vector<std::vector<std::string>>{
+             {}, {"plain"}, {"-"}, {"--"}, {"--", "--bogus", "--version"}, {"-C"}, {"--no-color"}}) {
       const Ran ran = runWithoutTerminal(programFolder() + "/" + program.file, arguments);
       EXPECT_EQ(ran.status, 1) << program.name;
       EXPECT_EQ(ran.out, "");

@@ -1,9 +1,10 @@
 # The install tests: the command line, where tolvari finds the drill
 # program, the installed tree; and the manual page rendering without a
 # warning.
-tolvari_test_folder(install tolvari_pty_support)
+tolvari_test_folder(install tolvari_pty_support tolvari_codec)
 target_compile_definitions(install_tests PRIVATE TOLVARI_VERSION="${PROJECT_VERSION}"
                                                  TOLVARI_BUILD_FOLDER="${CMAKE_BINARY_DIR}"
+                                                 TOLVARI_SOURCE_FOLDER="${PROJECT_SOURCE_DIR}"
                                                  TOLVARI_CMAKE_COMMAND="${CMAKE_COMMAND}")
 add_dependencies(install_tests tolvari drlsize tolvari_man_page tolvari_changelog)
 
