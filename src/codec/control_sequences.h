@@ -15,6 +15,8 @@ inline constexpr std::string_view kOwnerEnters = "\x1b[?1049h\x1b[?25h";
 // The cursor to the last row (a row past the bottom stops there), colours
 // and character set reset, the cursor shown, the normal screen.
 inline constexpr std::string_view kOwnerLeaves = "\x1b[999H\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
+// The same where the cursor is addressed by HVP.
+inline constexpr std::string_view kOwnerLeavesByHvp = "\x1b[999f\x1b[0m\x1b(B\x1b[?25h\x1b[?1049l";
 // The same from a cleared screen: the whole terminal cleared in its default
 // colours (on a larger terminal the cleared screen is only its centre), the
 // cursor at the top left.
