@@ -91,8 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The stream's bytes as the text of a terminal's string (its terminators
   // and ESC left out, within the longest string swallowed), ended by BEL or
   // ST, ahead of the stream: the stream's keys, no more.
-  static constexpr std::string_view kIntroducers[] = {"\x1b]", "\x1bP", "\x1b_", "\x1b^", "\x1bX",
-                                                      "\x9d",  "\x90",  "\x9f",  "\x9e",  "\x98"};
+  static constexpr std::string_view kIntroducers[] = {"\x1b]", "\x1bP", "\x1b_", "\x1b^", "\x1bX"};
   static constexpr std::string_view kTerminators[] = {"\x07", "\x1b\\", "\x9c"};
   const std::string_view terminator =
       kTerminators[data[0] / std::size(kIntroducers) % std::size(kTerminators)];

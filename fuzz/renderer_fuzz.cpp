@@ -54,6 +54,7 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   traits.eraseCharacters = (bits & 8) != 0;
   traits.backgroundErase = (bits & 16) != 0;
   traits.columnAddress = (model & 8) != 0;
+  traits.addressByHvp = (model & 32) != 0;
   if ((model & 16) != 0) traits.colors = codec::ColorMode::kPlain;
   return traits;
 }

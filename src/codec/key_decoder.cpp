@@ -1,5 +1,7 @@
 #include "codec/key_decoder.h"
 
+#include <algorithm>
+
 #include "console/cp437.h"
 #include "console/utf8.h"
 
@@ -19,19 +21,11 @@ constexpr std::uint8_t kSubstitute = 0x1A;
 constexpr std::uint8_t kStringTerminator = 0x9C;
 
 // How many continuation bytes follow a UTF-8 lead byte; 0 for any other.
-int continuationsAfter(std::uint8_t byte) {
-  if (byte < 0xC2 || byte > 0xF4) return 0;
-  return byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
-}
+int continuationsAfter(std::uint8_t byte) { return std::max(utf8SequenceLength(byte) - 1, 0); }
 
 // The introducers of a string after ESC: OSC, DCS, APC, PM and SOS.
 bool opensString(std::uint8_t byte) {
   return byte == ']' || byte == 'P' || byte == '_' || byte == '^' || byte == 'X';
-}
-
-// The same introducers as 8-bit controls.
-bool opensString8Bit(std::uint8_t byte) {
-  return byte == 0x9D || byte == 0x90 || byte == 0x9F || byte == 0x9E || byte == 0x98;
 }
 
 // The keys of "ESC [ n ~" (VT220 and xterm editing and function keys, rxvt).
@@ -113,9 +107,11 @@ std::optional<Key> keypadKey(std::uint8_t final) {
 
 }  // namespace
 
-void KeyDecoder::feed(std::string_view bytes) {
+void KeyDecoder::feed(std::string_view bytes, std::int64_t at) {
+  if (waitingForMore() && millisecondsToWait(at) == 0) timeOut();
   for (const char c : bytes) {
     const auto byte = static_cast<std::uint8_t>(c);
+    if (state_ == State::kGround) heldSince_ = at;
     switch (state_) {
       case State::kGround:
         ground(byte);
@@ -130,9 +126,14 @@ void KeyDecoder::feed(std::string_view bytes) {
         ss3(byte);
         break;
       case State::kLinuxFunction:
-        // "ESC [ [ A" to "ESC [ [ E": the Linux console's F1-F5.
-        if (byte >= 'A' && byte <= 'E') extended(static_cast<std::uint8_t>(scan::kF1 + byte - 'A'));
+        // "ESC [ [ A" to "ESC [ [ E": the Linux console's F1-F5. "ESC [ ["
+        // is a whole sequence on its own: any other byte is read afresh.
         state_ = State::kGround;
+        if (byte >= 'A' && byte <= 'E') {
+          extended(static_cast<std::uint8_t>(scan::kF1 + byte - 'A'));
+        } else {
+          ground(byte);
+        }
         break;
       case State::kUtf8:
         utf8(byte);
@@ -157,6 +158,11 @@ std::optional<Key> KeyDecoder::next() {
   return key;
 }
 
+int KeyDecoder::millisecondsToWait(std::int64_t at) const {
+  const std::int64_t left = heldSince_ + kWaitMilliseconds - at;
+  return left > 0 ? static_cast<int>(std::min<std::int64_t>(left, kWaitMilliseconds)) : 0;
+}
+
 void KeyDecoder::timeOut() {
   if (state_ == State::kEscape) character(keycode::kEscape);
   state_ = State::kGround;
@@ -171,16 +177,15 @@ void KeyDecoder::ground(std::uint8_t byte) {
     character(keycode::kBackspace);
   } else if (byte == 0) {
     // Ctrl-@ carries neither a character nor a scan code.
-  } else if (opensString8Bit(byte)) {
-    startString();
   } else if (byte < 0x80) {
     character(byte);
-  } else if (byte >= 0xC2 && byte <= 0xF4) {
-    continuationBytes_ = utf8SequenceLength(byte) - 1;
+  } else if (const int continuations = continuationsAfter(byte); continuations > 0) {
+    continuationBytes_ = continuations;
     codePoint_ = byte & (0x3F >> continuationBytes_);
     state_ = State::kUtf8;
   }
-  // Any other byte is no valid start of a character and is dropped.
+  // Any other byte starts no character (a continuation byte alone, one no
+  // valid character starts with) and is dropped.
 }
 
 void KeyDecoder::utf8(std::uint8_t byte) {
@@ -213,8 +218,8 @@ void KeyDecoder::escape(std::uint8_t byte) {
     // Alt with a key: no PC keystroke of this system; swallowed whole. A
     // multi-byte character after ESC is swallowed with it.
     state_ = State::kGround;
-    if (byte >= 0xC2 && byte <= 0xF4) {
-      continuationBytes_ = utf8SequenceLength(byte) - 1;
+    if (const int continuations = continuationsAfter(byte); continuations > 0) {
+      continuationBytes_ = continuations;
       codePoint_ = 0x110000;  // decodes to nothing
       state_ = State::kUtf8;
     }
@@ -289,6 +294,12 @@ void KeyDecoder::finishCsi(std::uint8_t final) {
 void KeyDecoder::ss3(std::uint8_t byte) {
   if (byte >= '0' && byte <= '9') return;  // a modifier, as in "ESC O 5 A"
   state_ = State::kGround;
+  if (byte < 0x20 || byte >= 0x80) {
+    // A control byte or a character's first byte breaks the sequence off;
+    // it is read afresh.
+    ground(byte);
+    return;
+  }
   if (const auto key = letterKey(byte)) {
     keys_.push_back(*key);
   } else if (const auto pad = keypadKey(byte)) {

@@ -15,16 +15,29 @@ namespace tolvari::codec {
 // normal and application cursor mode, with or without modifiers) as
 // extended keys with their PC scan codes. Unknown sequences are swallowed
 // whole, and so are the strings a terminal sends on its own (OSC, DCS, APC,
-// PM and SOS: answers to queries, up to their terminator); characters that
-// code page 437 lacks are dropped.
+// PM and SOS after ESC: answers to queries, up to their terminator). The
+// input is UTF-8: characters that code page 437 lacks are dropped, and so is
+// a byte that starts no character (0x90, 0x98 and 0x9D-0x9F among them,
+// which are no C1 controls here). Pure: the time the bytes came at is given.
 class KeyDecoder {
  public:
-  void feed(std::string_view bytes);
+  // How long the rest of what is held (a lone Escape, a sequence or a string
+  // cut off) is waited for, from its start.
+  static constexpr int kWaitMilliseconds = 50;
+
+  // Takes the bytes that came at the time at (milliseconds on a clock that
+  // only goes forward; any constant where time does not matter). What is
+  // held since kWaitMilliseconds or more before at is given up first, as
+  // by timeOut.
+  void feed(std::string_view bytes, std::int64_t at = 0);
   // The next decoded key, if one is complete.
   std::optional<Key> next();
   // True while the input ends in the middle of a possible escape sequence,
   // so that a lone Escape cannot be told yet from the start of a sequence.
   bool waitingForMore() const { return state_ != State::kGround; }
+  // While waiting for more, how long after at the rest is still waited for:
+  // 0 once the time is up.
+  int millisecondsToWait(std::int64_t at) const;
   // No more bytes came in time: a lone Escape is Escape, and an unfinished
   // sequence or character is dropped.
   void timeOut();
@@ -67,6 +80,8 @@ class KeyDecoder {
   int continuationBytes_ = 0;
   // How many bytes of the string being swallowed have come.
   int stringLength_ = 0;
+  // When what is held began to come.
+  std::int64_t heldSince_ = 0;
 };
 
 }  // namespace tolvari::codec

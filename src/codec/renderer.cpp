@@ -138,7 +138,8 @@ Move cheapestMove(const MoveEnds& ends, bool columnAddress) {
   return best;
 }
 
-void appendMove(const Move& move, const MoveEnds& ends, std::string& out) {
+// final: the absolute move's last byte, H (CUP) or f (HVP).
+void appendMove(const Move& move, const MoveEnds& ends, char final, std::string& out) {
   const int terminalRow = ends.origin.row + ends.row;
   const int terminalColumn = ends.origin.column + ends.column;
   if (move.way == MoveWay::kStay) return;
@@ -149,7 +150,7 @@ void appendMove(const Move& move, const MoveEnds& ends, std::string& out) {
       out += ';';
       appendNumber(out, terminalColumn + 1);
     }
-    out += 'H';
+    out += final;
     return;
   }
   const int down = ends.row - ends.fromRow;
@@ -348,7 +349,7 @@ void Renderer::moveTo(int row, int column, std::string& out) {
   const MoveEnds ends{origin_, cursorRow_, cursorColumn_, row, column};
   const Move move = cheapestMove(ends, traits_.columnAddress);
   [[maybe_unused]] const std::size_t before = out.size();
-  appendMove(move, ends, out);
+  appendMove(move, ends, traits_.addressByHvp ? 'f' : 'H', out);
   assert(out.size() - before == static_cast<std::size_t>(move.bytes));
   cursorRow_ = row;
   cursorColumn_ = column;

@@ -1,18 +1,10 @@
 #include "codec/terminal_traits.h"
 
-#include <cstdlib>
+#include <optional>
 
 namespace tolvari::codec {
 
 namespace {
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
-
-bool endsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 // A printable, bounded copy of TERM for a message: the terminal must not
 // get control bytes from it.
@@ -44,114 +36,153 @@ bool localeIsUtf8(std::string_view lcAll, std::string_view lcCtype, std::string_
   return matched == kWanted.size();
 }
 
-TerminalEnvironment environmentOfTerminal() {
-  auto variable = [](const char* name) -> std::string_view {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-  };
-  TerminalEnvironment environment;
-  environment.term = variable("TERM");
-  environment.colorTerm = variable("COLORTERM");
-  environment.screenSession = variable("STY");
-  environment.tmux = variable("TMUX");
-  environment.utf8Locale = localeIsUtf8(variable("LC_ALL"), variable("LC_CTYPE"), variable("LANG"));
-  environment.noColor = !variable("NO_COLOR").empty();
-  return environment;
-}
-
 namespace {
 
+// How a rule is matched against the environment.
+enum class Match : std::uint8_t {
+  kInGnuScreen,     // in GNU screen (see hostOf)
+  kInTmux,          // in tmux (see hostOf)
+  kColorTermIs,     // COLORTERM is the text
+  kTermIs,          // TERM is the text
+  kTermStartsWith,  // TERM starts with the text
+  kTermEndsWith,    // TERM ends with the text
+};
+enum class Says : std::uint8_t { kNothing, kNo, kYes };
+enum class Refusal : std::uint8_t {
+  kNone,
+  kNoCursor,     // cannot address the cursor at all
+  kOtherCursor,  // addresses it, in another form than the ANSI one
+  kOtherClear,   // cannot clear its screen in the ANSI form
+};
+
+// One row of the table: what it matches, and what it says of each ability
+// (nothing, where it leaves the ability to the rows below and the entry).
+struct Rule {
+  Match match;
+  std::string_view text = {};
+  bool withoutEntry = false;                 // only where the terminal has no terminfo entry
+  std::optional<ColorMode> colors = {};      // the colours it shows
+  std::optional<ColorMode> mostColors = {};  // at most these, whatever else says more
+  Says repeat = Says::kNothing;
+  Says eraseCharacters = Says::kNothing;
+  Says backgroundErase = Says::kNothing;
+  Says lineDrawingBlock = Says::kNothing;  // its line-drawing set has a block
+  Says columnAddress = Says::kNothing;     // CHA
+  Refusal refused = Refusal::kNone;
+};
+
 using enum ColorMode;
-using enum RuleMatch;
+using enum Match;
 using enum Says;
 using enum Refusal;
 
-// A rule that says only which colours a terminal shows.
-constexpr TerminalRule showing(RuleMatch match, std::string_view text, ColorMode colors) {
-  return {match, text, colors, {}, kNothing, kNothing, kNothing, kNothing, kNothing, kNone};
-}
-
-// A rule that refuses a terminal.
-constexpr TerminalRule refusing(RuleMatch match, std::string_view text, Refusal why) {
-  return {match, text, {}, {}, kNothing, kNothing, kNothing, kNothing, kNothing, why};
-}
-
-// The rules, most particular first. The fields of a full row: what it
-// matches, the colours, at most which colours, then repeat, erase
-// characters, erase in colour, the line-drawing block, column moves.
-// Measured means seen in the real terminal (the real-terminal tests keep it
-// so).
-constexpr TerminalRule kRules[] = {
+// The rules, most particular first. Measured means seen in the real
+// terminal (the real-terminal tests keep it so).
+constexpr Rule kRules[] = {
     // GNU screen 4.9 (measured): ignores REP, erases in the outer terminal's
     // default colours (its bce is off), shows the line-drawing block as "#",
     // moves to a column with CHA; it passes 256-colour entries on and brings
     // them down itself where the outer terminal has fewer, and has no 24-bit
     // colour.
-    {kInGnuScreen, "", {}, kPalette256, kNo, kNo, kNo, kNo, kYes, kNone},
+    {.match = kInGnuScreen,
+     .mostColors = kPalette256,
+     .repeat = kNo,
+     .eraseCharacters = kNo,
+     .backgroundErase = kNo,
+     .lineDrawingBlock = kNo,
+     .columnAddress = kYes},
     // tmux 3.3 (measured): REP after an ASCII character, ECH and erasing in
     // the current colours, though its entries declare none of them; its
     // line-drawing set has a block; CHA.
-    {kInTmux, "", {}, {}, kYes, kYes, kYes, kYes, kYes, kNone},
+    {.match = kInTmux,
+     .repeat = kYes,
+     .eraseCharacters = kYes,
+     .backgroundErase = kYes,
+     .lineDrawingBlock = kYes,
+     .columnAddress = kYes},
     // The emulators that say so show 24-bit colour: the PC's own palette.
-    showing(kColorTermIs, "truecolor", kTrueColor),
-    showing(kColorTermIs, "24bit", kTrueColor),
+    {.match = kColorTermIs, .text = "truecolor", .colors = kTrueColor},
+    {.match = kColorTermIs, .text = "24bit", .colors = kTrueColor},
     // A direct-colour entry's colour numbers are RGB values, so 24-bit.
-    showing(kTermEndsWith, "-direct", kTrueColor),
-    showing(kTermEndsWith, "-256color", kPalette256),
+    {.match = kTermEndsWith, .text = "-direct", .colors = kTrueColor},
+    {.match = kTermEndsWith, .text = "-256color", .colors = kPalette256},
     // xterm shows 256 colours under its plain name too (its entry says 8),
     // and repeats, erases in colour, moves to a column.
-    {kTermIs, "xterm", kPalette256, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
-    {kTermStartsWith, "xterm-256", {}, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
-    {kTermStartsWith, "xterm-direct", {}, {}, kYes, kYes, kYes, kNothing, kYes, kNone},
+    {.match = kTermIs,
+     .text = "xterm",
+     .colors = kPalette256,
+     .repeat = kYes,
+     .eraseCharacters = kYes,
+     .backgroundErase = kYes,
+     .columnAddress = kYes},
+    {.match = kTermStartsWith,
+     .text = "xterm-256",
+     .repeat = kYes,
+     .eraseCharacters = kYes,
+     .backgroundErase = kYes,
+     .columnAddress = kYes},
+    {.match = kTermStartsWith,
+     .text = "xterm-direct",
+     .repeat = kYes,
+     .eraseCharacters = kYes,
+     .backgroundErase = kYes,
+     .columnAddress = kYes},
     // GNU screen's names (inside tmux, tmux's old ones) and tmux's: both
     // show 256 colours whatever the entry says (measured).
-    showing(kTermStartsWith, "screen", kPalette256),
-    showing(kTermStartsWith, "tmux", kPalette256),
+    {.match = kTermStartsWith, .text = "screen", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "tmux", .colors = kPalette256},
     // Emulators whose TERM names lack "256color" but which show 256 colours,
     // named here for machines without their entries.
-    showing(kTermStartsWith, "alacritty", kPalette256),
-    showing(kTermIs, "xterm-kitty", kPalette256),
-    showing(kTermStartsWith, "kitty", kPalette256),
-    showing(kTermStartsWith, "foot", kPalette256),
-    showing(kTermStartsWith, "wezterm", kPalette256),
-    showing(kTermStartsWith, "contour", kPalette256),
-    showing(kTermStartsWith, "mintty", kPalette256),
-    showing(kTermStartsWith, "ms-terminal", kPalette256),
-    showing(kTermStartsWith, "iTerm", kPalette256),
-    showing(kTermStartsWith, "iterm", kPalette256),
+    {.match = kTermStartsWith, .text = "alacritty", .colors = kPalette256},
+    {.match = kTermIs, .text = "xterm-kitty", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "kitty", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "foot", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "wezterm", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "contour", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "mintty", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "ms-terminal", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "iTerm", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "iterm", .colors = kPalette256},
     // The Linux console has 16 colours, and they are the PC's palette;
     // it erases in colour, moves to a column, and its line-drawing set has
     // a block.
-    {kTermIs, "linux", kSixteen, {}, kNo, kYes, kYes, kYes, kYes, kNone},
+    {.match = kTermIs,
+     .text = "linux",
+     .colors = kSixteen,
+     .repeat = kNo,
+     .eraseCharacters = kYes,
+     .backgroundErase = kYes,
+     .lineDrawingBlock = kYes,
+     .columnAddress = kYes},
     // rxvt erases in colour; rxvt-unicode also blanks with ECH.
-    {kTermStartsWith, "rxvt-unicode", {}, {}, kNothing, kYes, kYes, kNothing, kNothing, kNone},
-    {kTermStartsWith, "rxvt", {}, {}, kNothing, kNothing, kYes, kNothing, kNothing, kNone},
+    {.match = kTermStartsWith, .text = "rxvt-unicode", .eraseCharacters = kYes, .backgroundErase = kYes},
+    {.match = kTermStartsWith, .text = "rxvt", .backgroundErase = kYes},
     // Terminals without colour, for machines without their entries: the
     // plain rendering.
-    showing(kTermIs, "vt100", kPlain),
-    showing(kTermIs, "vt102", kPlain),
-    showing(kTermIs, "vt220", kPlain),
-    showing(kTermIs, "vt320", kPlain),
-    showing(kTermIs, "vt420", kPlain),
-    showing(kTermIs, "vt510", kPlain),
-    showing(kTermIs, "xterm-mono", kPlain),
+    {.match = kTermIs, .text = "vt100", .withoutEntry = true, .colors = kPlain},
+    {.match = kTermIs, .text = "vt102", .withoutEntry = true, .colors = kPlain},
+    {.match = kTermIs, .text = "vt220", .withoutEntry = true, .colors = kPlain},
+    {.match = kTermIs, .text = "vt320", .withoutEntry = true, .colors = kPlain},
+    {.match = kTermIs, .text = "vt420", .withoutEntry = true, .colors = kPlain},
+    {.match = kTermIs, .text = "vt510", .withoutEntry = true, .colors = kPlain},
+    {.match = kTermIs, .text = "xterm-mono", .withoutEntry = true, .colors = kPlain},
     // Terminals that cannot address the cursor in the ANSI form, for
     // machines without their entries: none at all (dumb, a line of unknown
     // type, printing terminals, glass teletypes), or in a form of their own.
-    refusing(kTermIs, "dumb", kNoCursor),
-    refusing(kTermIs, "unknown", kNoCursor),
-    refusing(kTermIs, "network", kNoCursor),
-    refusing(kTermIs, "dialup", kNoCursor),
-    refusing(kTermIs, "lpr", kNoCursor),
-    refusing(kTermIs, "printer", kNoCursor),
-    refusing(kTermStartsWith, "tty3", kNoCursor),
-    refusing(kTermIs, "tty43", kNoCursor),
-    refusing(kTermIs, "glasstty", kNoCursor),
-    refusing(kTermStartsWith, "vt52", kOtherCursor),
-    refusing(kTermStartsWith, "adm3", kOtherCursor),
-    refusing(kTermStartsWith, "wy50", kOtherCursor),
-    refusing(kTermStartsWith, "wy60", kOtherCursor),
-    refusing(kTermStartsWith, "tvi9", kOtherCursor),
+    {.match = kTermIs, .text = "dumb", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "unknown", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "network", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "dialup", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "lpr", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "printer", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermStartsWith, .text = "tty3", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "tty43", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermIs, .text = "glasstty", .withoutEntry = true, .refused = kNoCursor},
+    {.match = kTermStartsWith, .text = "vt52", .withoutEntry = true, .refused = kOtherCursor},
+    {.match = kTermStartsWith, .text = "adm3", .withoutEntry = true, .refused = kOtherCursor},
+    {.match = kTermStartsWith, .text = "wy50", .withoutEntry = true, .refused = kOtherCursor},
+    {.match = kTermStartsWith, .text = "wy60", .withoutEntry = true, .refused = kOtherCursor},
+    {.match = kTermStartsWith, .text = "tvi9", .withoutEntry = true, .refused = kOtherCursor},
 };
 
 struct Host {
@@ -159,18 +190,30 @@ struct Host {
   bool tmux;
 };
 
+// The TERM values each multiplexer gives its windows: tmux its own names,
+// "screen" and "screen-*"; GNU screen "screen" and the "screen*" names,
+// "screen.<outer TERM>" among them, which tmux never gives.
+bool tmuxGives(std::string_view term) {
+  return term.starts_with("tmux") || term == "screen" || term.starts_with("screen-");
+}
+bool gnuScreenGives(std::string_view term) { return term.starts_with("screen"); }
+
+// Which multiplexer the program runs in. Each names its session in a
+// variable (GNU screen STY, tmux TMUX), but a variable outlives its
+// multiplexer (a terminal window started from a shell inside tmux keeps
+// TMUX), so it is believed only beside a TERM that multiplexer gives. STY
+// wins over tmux around GNU screen; a screen TERM outside tmux is GNU
+// screen's, a tmux TERM is tmux's.
 Host hostOf(const TerminalEnvironment& environment) {
   const std::string_view term = environment.term;
-  // GNU screen names its sessions in STY; a screen TERM outside tmux (which
-  // once called its terminals screen too) is GNU screen's as well. STY wins
-  // over tmux around it.
-  const bool gnuScreen =
-      !environment.screenSession.empty() || (startsWith(term, "screen") && environment.tmux.empty());
-  const bool tmux = !gnuScreen && (!environment.tmux.empty() || startsWith(term, "tmux"));
-  return {gnuScreen, tmux};
+  const bool inGnuScreen = !environment.screenSession.empty() && gnuScreenGives(term);
+  const bool inTmux = !environment.tmux.empty() && tmuxGives(term);
+  const bool gnuScreen = inGnuScreen || (gnuScreenGives(term) && !inTmux);
+  return {gnuScreen, !gnuScreen && (inTmux || term.starts_with("tmux"))};
 }
 
-bool matches(const TerminalRule& rule, const TerminalEnvironment& environment, Host host) {
+bool matches(const Rule& rule, const TerminalEnvironment& environment, Host host) {
+  if (rule.withoutEntry && environment.entry != nullptr) return false;
   switch (rule.match) {
     case kInGnuScreen:
       return host.gnuScreen;
@@ -181,28 +224,21 @@ bool matches(const TerminalRule& rule, const TerminalEnvironment& environment, H
     case kTermIs:
       return environment.term == rule.text;
     case kTermStartsWith:
-      return startsWith(environment.term, rule.text);
+      return environment.term.starts_with(rule.text);
     case kTermEndsWith:
-      return endsWith(environment.term, rule.text);
+      return environment.term.ends_with(rule.text);
   }
   return false;
 }
 
-// What the matching rules say of one ability; kNothing when none does.
-template <typename Field>
-Says firstSaid(const TerminalEnvironment& environment, Host host, Field field) {
-  for (const TerminalRule& rule : kRules) {
-    if (matches(rule, environment, host) && rule.*field != kNothing) return rule.*field;
+// What the first matching rule that says something says of one ability:
+// nothing when none does.
+template <typename Value>
+Value firstSaid(const TerminalEnvironment& environment, Host host, Value Rule::*field) {
+  for (const Rule& rule : kRules) {
+    if (matches(rule, environment, host) && rule.*field != Value{}) return rule.*field;
   }
-  return kNothing;
-}
-
-std::optional<ColorMode> firstColors(const TerminalEnvironment& environment, Host host,
-                                     std::optional<ColorMode> TerminalRule::*field) {
-  for (const TerminalRule& rule : kRules) {
-    if (matches(rule, environment, host) && (rule.*field).has_value()) return rule.*field;
-  }
-  return std::nullopt;
+  return Value{};
 }
 
 bool decide(Says said, bool declared) { return said == kNothing ? declared : said == kYes; }
@@ -231,57 +267,51 @@ int rank(ColorMode mode) {
   return 0;
 }
 
-}  // namespace
+// Why an entry cannot show the screens: it prints on paper, is a line of
+// unknown type, addresses the cursor not at all or not in the ANSI form, or
+// clears its screen otherwise (the cleared screen would not show).
+Refusal refusalOf(const TerminfoEntry& entry) {
+  if (entry.hardcopy || entry.genericType || entry.cursorAddress.empty()) return kNoCursor;
+  if (cursorAddressing(entry.cursorAddress) == CursorAddressing::kOther) return kOtherCursor;
+  if (!entry.eraseDisplay) return kOtherClear;
+  return kNone;
+}
 
-const std::span<const TerminalRule> kTerminalRules = kRules;
+}  // namespace
 
 TerminalTraits traitsFor(const TerminalEnvironment& environment) {
   const Host host = hostOf(environment);
   const TerminfoEntry* entry = environment.entry;
 
   TerminalTraits traits;
-  const std::optional<ColorMode> ruled = firstColors(environment, host, &TerminalRule::colors);
+  const std::optional<ColorMode> ruled = firstSaid(environment, host, &Rule::colors);
   traits.colors = ruled ? *ruled : entry != nullptr ? declaredColors(*entry) : kSixteen;
-  if (const auto most = firstColors(environment, host, &TerminalRule::mostColors);
+  if (const auto most = firstSaid(environment, host, &Rule::mostColors);
       most && rank(*most) < rank(traits.colors)) {
     traits.colors = *most;
   }
   if (environment.noColor) traits.colors = kPlain;
 
-  const bool block = firstSaid(environment, host, &TerminalRule::lineDrawingBlock) == kYes;
+  const bool block = firstSaid(environment, host, &Rule::lineDrawingBlock) == kYes;
   traits.glyphs = environment.utf8Locale ? GlyphSet::kUtf8
                   : block                ? GlyphSet::kLineDrawingAndBlock
                                          : GlyphSet::kLineDrawing;
   traits.repeat =
-      decide(firstSaid(environment, host, &TerminalRule::repeat), entry != nullptr && entry->repeatCharacter);
-  traits.eraseCharacters = decide(firstSaid(environment, host, &TerminalRule::eraseCharacters),
+      decide(firstSaid(environment, host, &Rule::repeat), entry != nullptr && entry->repeatCharacter);
+  traits.eraseCharacters = decide(firstSaid(environment, host, &Rule::eraseCharacters),
                                   entry != nullptr && entry->eraseCharacters);
-  traits.backgroundErase = decide(firstSaid(environment, host, &TerminalRule::backgroundErase),
-                                  entry != nullptr && entry->backColorErase);
-  traits.columnAddress = decide(firstSaid(environment, host, &TerminalRule::columnAddress),
-                                entry != nullptr && entry->columnAddress);
+  traits.backgroundErase =
+      decide(firstSaid(environment, host, &Rule::backgroundErase), entry != nullptr && entry->backColorErase);
+  traits.columnAddress =
+      decide(firstSaid(environment, host, &Rule::columnAddress), entry != nullptr && entry->columnAddress);
+  traits.addressByHvp = entry != nullptr && cursorAddressing(entry->cursorAddress) == CursorAddressing::kHvp;
   return traits;
 }
 
 std::string terminalTypeProblem(const TerminalEnvironment& environment, bool termSet) {
-  Refusal refusal = kNone;
-  if (termSet && !environment.term.empty()) {
-    const Host host = hostOf(environment);
-    for (const TerminalRule& rule : kRules) {
-      if (refusal == kNone && rule.refused != kNone && matches(rule, environment, host))
-        refusal = rule.refused;
-    }
-    if (const TerminfoEntry* entry = environment.entry) {
-      if (entry->hardcopy || entry->genericType || entry->cursorAddress.empty()) {
-        refusal = kNoCursor;
-      } else if (!isAnsiCursorAddress(entry->cursorAddress)) {
-        refusal = kOtherCursor;
-      }
-    }
-    if (refusal == kNone) return {};
-  }
+  const std::string_view term = environment.term;
   std::string problem = "TERM is ";
-  if (!termSet || environment.term.empty()) {
+  if (!termSet || term.empty()) {
     problem.append(termSet ? "empty" : "not set")
         .append(
             ", so the type of this terminal is unknown; set TERM to "
@@ -289,10 +319,22 @@ std::string terminalTypeProblem(const TerminalEnvironment& environment, bool ter
             "and start again");
     return problem;
   }
-  problem.append(shownName(environment.term)).append(", a terminal that cannot move the cursor");
-  if (refusal == kOtherCursor) problem.append(" as ANSI terminals do");
-  problem.append(
-      "; start again in one that can, with TERM set to its type (for example TERM=xterm-256color)");
+  if (term.size() > kLongestTermName) {
+    return problem.append(shownName(term))
+        .append(
+            ", a name longer than any terminal type's; set TERM to the terminal's type (for example "
+            "TERM=xterm-256color) and start again");
+  }
+  // The entry decides; without one, the names of the table.
+  const Refusal refusal = environment.entry != nullptr
+                              ? refusalOf(*environment.entry)
+                              : firstSaid(environment, hostOf(environment), &Rule::refused);
+  if (refusal == kNone) return {};
+  problem.append(shownName(term))
+      .append(refusal == kOtherClear    ? ", a terminal that cannot clear its screen as ANSI terminals do"
+              : refusal == kOtherCursor ? ", a terminal that cannot move the cursor as ANSI terminals do"
+                                        : ", a terminal that cannot move the cursor")
+      .append("; start again in one that can, with TERM set to its type (for example TERM=xterm-256color)");
   return problem;
 }
 

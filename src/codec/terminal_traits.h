@@ -2,8 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -61,16 +59,19 @@ struct TerminalTraits {
   bool eraseCharacters = false;  // ECH blanks cells in the current colours
   bool backgroundErase = false;  // clearing paints the current background
   bool columnAddress = false;    // CHA moves to a column (the VT100 has none)
+  // The cursor is addressed by HVP (CSI row ; column f), the form the
+  // terminal's entry gives, rather than by CUP (CSI row ; column H).
+  bool addressByHvp = false;
 };
 
-// The environment variables that tell what the terminal is, and its
-// terminfo entry when one was found.
+// What the environment tells of the terminal: its variables, as the host
+// read them, and its terminfo entry when one was found.
 struct TerminalEnvironment {
-  std::string_view term;           // TERM
-  std::string_view colorTerm;      // COLORTERM
-  std::string_view screenSession;  // STY, set inside GNU screen
-  std::string_view tmux;           // TMUX, set inside tmux
-  bool utf8Locale = false;
+  std::string_view term;                 // TERM
+  std::string_view colorTerm;            // COLORTERM
+  std::string_view screenSession;        // STY, set inside GNU screen
+  std::string_view tmux;                 // TMUX, set inside tmux
+  bool utf8Locale = false;               // the locale's codeset is UTF-8 (localeIsUtf8)
   bool noColor = false;                  // NO_COLOR set and not empty
   const TerminfoEntry* entry = nullptr;  // TERM's entry; null when none was found
 };
@@ -83,56 +84,23 @@ struct TerminalEnvironment {
 // machine does not have installed still says the terminal speaks UTF-8.
 bool localeIsUtf8(std::string_view lcAll, std::string_view lcCtype, std::string_view lang);
 
-// This process's environment, as far as the terminal goes (the entry aside:
-// reading it is the host's).
-TerminalEnvironment environmentOfTerminal();
-
-// How a terminal is drawn on, by what it is: one rule per row of the table
-// below, each matched against the environment. For each ability the first
-// row that matches and says something decides; an ability no row decides is
-// what the terminal's terminfo entry declares, and without an entry the
-// plainest choice (16 colours, no repeat, no erasing in colour). So a
-// measured rule wins over an entry that says otherwise.
-enum class RuleMatch : std::uint8_t {
-  kInGnuScreen,     // STY is set, or a screen TERM outside tmux
-  kInTmux,          // TMUX is set, or a tmux TERM (not in GNU screen)
-  kColorTermIs,     // COLORTERM is the text
-  kTermIs,          // TERM is the text
-  kTermStartsWith,  // TERM starts with the text
-  kTermEndsWith,    // TERM ends with the text
-};
-enum class Says : std::uint8_t { kNothing, kNo, kYes };
-enum class Refusal : std::uint8_t {
-  kNone,
-  kNoCursor,     // cannot address the cursor at all
-  kOtherCursor,  // addresses it, in another form than the ANSI one
-};
-struct TerminalRule {
-  RuleMatch match;
-  std::string_view text;
-  std::optional<ColorMode> colors;      // the colours it shows
-  std::optional<ColorMode> mostColors;  // at most these, whatever else says more
-  Says repeat = Says::kNothing;
-  Says eraseCharacters = Says::kNothing;
-  Says backgroundErase = Says::kNothing;
-  Says lineDrawingBlock = Says::kNothing;  // its line-drawing set has a block
-  Says columnAddress = Says::kNothing;     // CHA
-  Refusal refused = Refusal::kNone;
-};
-
-extern const std::span<const TerminalRule> kTerminalRules;
-
-// The traits of the terminal the environment describes. NO_COLOR (set and
-// not empty) makes the colours plain, whatever the terminal shows.
+// The traits of the terminal the environment describes, by a table of rules
+// matched against it: for each ability the first rule that matches and says
+// something decides; an ability no rule decides is what the terminal's
+// terminfo entry declares, and without an entry the plainest choice (16
+// colours, no repeat, no erasing in colour). So a measured rule wins over an
+// entry that says otherwise. NO_COLOR (set and not empty) makes the colours
+// plain, whatever the terminal shows.
 TerminalTraits traitsFor(const TerminalEnvironment& environment);
 
 // Why the terminal the environment describes cannot show the screens: one
 // sentence naming the problem and what to do; "" when it can. termSet tells
-// an unset TERM from an empty one. A terminal cannot when TERM is unset or
-// empty, or when it cannot address the cursor in the ANSI form: a printing
-// (hardcopy) terminal, one without cursor addressing, or one that addresses
-// it otherwise (as its entry says, or the table's refused names where no
-// entry was found).
+// an unset TERM from an empty one. A terminal cannot when TERM is unset,
+// empty or longer than any type's name, and when it cannot address the
+// cursor and clear its screen in the ANSI form: a printing (hardcopy)
+// terminal, one without cursor addressing, or one that addresses the cursor
+// or clears otherwise. Its entry decides where there is one; without one, a
+// table of the names of such terminals.
 std::string terminalTypeProblem(const TerminalEnvironment& environment, bool termSet);
 
 }  // namespace tolvari::codec

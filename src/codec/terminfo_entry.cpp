@@ -13,6 +13,8 @@ constexpr int kHardCopy = 7;
 constexpr int kBackColorErase = 28;
 constexpr int kMaxColors = 13;
 constexpr int kCursorAddress = 10;
+constexpr int kEraseDisplay = 7;
+constexpr int kClearScreen = 5;
 constexpr int kEraseChars = 37;
 constexpr int kRepeatChar = 121;
 constexpr int kColumnAddress = 8;
@@ -107,72 +109,115 @@ std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
   entry.cursorAddress = string(kCursorAddress);
   // Only in the forms the renderer writes: ECH, and the character followed
   // by REP for the rest.
+  // ED as one sequence of ed, or of clear.
+  for (const int index : {kEraseDisplay, kClearScreen}) {
+    const std::string form = withoutPadding(string(index));
+    entry.eraseDisplay = entry.eraseDisplay || form.find("\x1b[J") != std::string::npos ||
+                         form.find("\x1b[0J") != std::string::npos;
+  }
   entry.eraseCharacters = withoutPadding(string(kEraseChars)) == "\x1b[%p1%dX";
   entry.repeatCharacter = withoutPadding(string(kRepeatChar)) == "%p1%c\x1b[%p2%{1}%-%db";
   entry.columnAddress = withoutPadding(string(kColumnAddress)) == "\x1b[%i%p1%dG";
   return entry;
 }
 
-bool isAnsiCursorAddress(std::string_view cup) {
-  // %i (both counted from 1) may come first or after the introducer.
-  const std::string form = withoutPadding(cup);
-  for (const std::string_view ansi :
-       {"\x1b[%i%p1%d;%p2%dH", "%i\x1b[%p1%d;%p2%dH", "\x1b[%i%p1%d;%p2%df", "%i\x1b[%p1%d;%p2%df"}) {
-    if (form == ansi) return true;
+CursorAddressing cursorAddressing(std::string_view cup) {
+  // Zero-padded digits ("%02d") are digits all the same; %i (both counted
+  // from 1) may come first or after the introducer.
+  std::string form = withoutPadding(cup);
+  for (std::size_t at = form.find("%0"); at != std::string::npos; at = form.find("%0", at + 1)) {
+    std::size_t end = at + 2;
+    while (end < form.size() && form[end] >= '0' && form[end] <= '9') ++end;
+    if (end < form.size() && form[end] == 'd') form.erase(at + 1, end - at - 1);
+  }
+  for (const std::string_view ansi : {"\x1b[%i%p1%d;%p2%d", "%i\x1b[%p1%d;%p2%d"}) {
+    if (form.size() != ansi.size() + 1 || form.compare(0, ansi.size(), ansi) != 0) continue;
+    if (form.back() == 'H') return CursorAddressing::kCup;
+    if (form.back() == 'f') return CursorAddressing::kHvp;
+  }
+  return CursorAddressing::kOther;
+}
+
+TerminfoCandidates::TerminfoCandidates(std::string_view term, const TerminfoPlaces& places)
+    : term_(term), places_(places) {
+  if (term.empty() || term.size() > kLongestTermName || term.find('/') != std::string_view::npos ||
+      term == "." || term == "..")
+    stage_ = Stage::kDone;
+}
+
+bool TerminfoCandidates::next(std::string& path) {
+  if (form_ >= 2) {
+    if (!nextFolder()) return false;
+    form_ = 0;
+  }
+  // Under the name's first letter, or under that letter's code in
+  // hexadecimal.
+  constexpr char kHex[] = "0123456789abcdef";
+  const auto first = static_cast<unsigned char>(term_[0]);
+  path.assign(folder_);
+  if (!under_.empty()) path.append(1, '/').append(under_);
+  path.push_back('/');
+  if (form_ == 0) {
+    path.push_back(term_[0]);
+  } else {
+    path.push_back(kHex[first >> 4]);
+    path.push_back(kHex[first & 15]);
+  }
+  path.push_back('/');
+  path.append(term_);
+  ++form_;
+  return true;
+}
+
+bool TerminfoCandidates::nextFolder() {
+  under_ = {};
+  switch (stage_) {
+    case Stage::kTerminfo:
+      stage_ = Stage::kHome;
+      if (!places_.terminfo.empty()) {
+        folder_ = places_.terminfo;
+        return true;
+      }
+      [[fallthrough]];
+    case Stage::kHome:
+      stage_ = Stage::kDirs;
+      dirsLeft_ = places_.terminfoDirs;
+      dirsDone_ = dirsLeft_.empty();
+      if (!places_.home.empty()) {
+        folder_ = places_.home;
+        under_ = ".terminfo";
+        return true;
+      }
+      [[fallthrough]];
+    case Stage::kDirs:
+      for (;;) {
+        if (inSystemFolders_ && systemFolder_ < places_.systemFolders.size()) {
+          folder_ = places_.systemFolders[systemFolder_++];
+          return true;
+        }
+        inSystemFolders_ = false;
+        if (dirsDone_) break;
+        const std::size_t colon = dirsLeft_.find(':');
+        folder_ = dirsLeft_.substr(0, colon);
+        dirsDone_ = colon == std::string_view::npos;
+        if (!dirsDone_) dirsLeft_.remove_prefix(colon + 1);
+        if (!folder_.empty()) return true;
+        inSystemFolders_ = !systemFoldersTaken_;
+        systemFoldersTaken_ = true;
+      }
+      stage_ = Stage::kSystem;
+      [[fallthrough]];
+    case Stage::kSystem:
+      if (!systemFoldersTaken_ && systemFolder_ < places_.systemFolders.size()) {
+        folder_ = places_.systemFolders[systemFolder_++];
+        return true;
+      }
+      stage_ = Stage::kDone;
+      [[fallthrough]];
+    case Stage::kDone:
+      return false;
   }
   return false;
-}
-
-namespace {
-
-constexpr std::string_view kSystemFolders[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
-
-// The two places of term's entry in one folder (folder and under joined):
-// under its first letter and under that letter's code in hexadecimal.
-void addPlaces(std::vector<std::string>& places, std::string_view folder, std::string_view under,
-               std::string_view term) {
-  constexpr char kHex[] = "0123456789abcdef";
-  const auto first = static_cast<unsigned char>(term[0]);
-  for (int form = 0; form < 2; ++form) {
-    std::string& path = places.emplace_back();
-    path.append(folder).append(under).push_back('/');
-    if (form == 0) {
-      path.push_back(term[0]);
-    } else {
-      path.push_back(kHex[first >> 4]);
-      path.push_back(kHex[first & 15]);
-    }
-    path.push_back('/');
-    path.append(term);
-  }
-}
-
-void addSystemPlaces(std::vector<std::string>& places, std::string_view term) {
-  for (const std::string_view folder : kSystemFolders) addPlaces(places, folder, "", term);
-}
-
-}  // namespace
-
-std::vector<std::string> terminfoCandidates(std::string_view term, const TerminfoPlaces& places) {
-  std::vector<std::string> candidates;
-  if (term.empty() || term.find('/') != std::string_view::npos || term == "." || term == "..")
-    return candidates;
-  if (!places.terminfo.empty()) addPlaces(candidates, places.terminfo, "", term);
-  if (!places.home.empty()) addPlaces(candidates, places.home, "/.terminfo", term);
-  std::string_view dirs = places.terminfoDirs;
-  while (!dirs.empty()) {
-    const std::size_t colon = dirs.find(':');
-    const std::string_view folder = dirs.substr(0, colon);
-    if (folder.empty()) {
-      addSystemPlaces(candidates, term);
-    } else {
-      addPlaces(candidates, folder, "", term);
-    }
-    if (colon == std::string_view::npos) break;
-    dirs.remove_prefix(colon + 1);
-  }
-  addSystemPlaces(candidates, term);
-  return candidates;
 }
 
 }  // namespace tolvari::codec

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tolvari::codec {
+
+// The longest TERM that can name a terminal type: a type's entry is a file
+// named after it, and no file name is longer (NAME_MAX on the systems the
+// programs run on).
+inline constexpr std::size_t kLongestTermName = 255;
 
 // What a terminal's terminfo entry declares, as far as drawing goes: read
 // from the entry's compiled form (the file the terminfo database holds for
@@ -16,6 +23,7 @@ struct TerminfoEntry {
   bool backColorErase = false;   // bce: erasing paints the current background
   int colors = -1;               // colors, -1 when absent
   std::string cursorAddress;     // cup, "" when absent
+  bool eraseDisplay = false;     // ED (CSI J), as the renderer writes it, in ed or clear
   bool eraseCharacters = false;  // ech
   bool repeatCharacter = false;  // rep
   bool columnAddress = false;    // hpa
@@ -27,20 +35,52 @@ struct TerminfoEntry {
 // read. Nothing when the bytes are not such a file, or are cut short.
 std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes);
 
-// Whether a cursor address string (cup) is the ANSI form the renderer
-// writes, CSI row ; column H with both counted from 1, padding aside.
-bool isAnsiCursorAddress(std::string_view cup);
+// How a cursor address string (cup) addresses the cursor: in an ANSI form,
+// CSI row ; column H (CUP) or CSI row ; column f (HVP), both counted from 1,
+// their digits zero-padded or not, padding aside; or otherwise.
+enum class CursorAddressing : std::uint8_t { kOther, kCup, kHvp };
+CursorAddressing cursorAddressing(std::string_view cup);
 
 // Where the entry of a TERM value may be, most wanted first, as the terminfo
 // library looks: the folder TERMINFO names, ~/.terminfo, each folder of
-// TERMINFO_DIRS (an empty one standing for the system's), then the system's
-// folders. In each, the entry is under its first letter, or that letter's
-// code in hexadecimal. None for a name that could leave the folder.
+// TERMINFO_DIRS (an empty one standing for the system's folders), then the
+// system's folders. In each, the entry is under its first letter, or that
+// letter's code in hexadecimal.
 struct TerminfoPlaces {
-  std::string_view terminfo;      // TERMINFO
-  std::string_view home;          // HOME
-  std::string_view terminfoDirs;  // TERMINFO_DIRS
+  std::string_view terminfo;                        // TERMINFO
+  std::string_view home;                            // HOME
+  std::string_view terminfoDirs;                    // TERMINFO_DIRS
+  std::span<const std::string_view> systemFolders;  // the system's, most wanted first
 };
-std::vector<std::string> terminfoCandidates(std::string_view term, const TerminfoPlaces& places);
+
+// Those places, one at a time, so that looking costs the memory of one path
+// however many folders there are: none for a name that could leave the
+// folder or is longer than a type's name can be (kLongestTermName), and the
+// system's folders once (looking again where nothing was found finds
+// nothing).
+class TerminfoCandidates {
+ public:
+  TerminfoCandidates(std::string_view term, const TerminfoPlaces& places);
+  // Puts the next place in path (reusing its memory); false when none is
+  // left.
+  bool next(std::string& path);
+
+ private:
+  // Moves on to the next folder to look in; false when none is left.
+  bool nextFolder();
+
+  enum class Stage : std::uint8_t { kTerminfo, kHome, kDirs, kSystem, kDone };
+  std::string_view term_;
+  TerminfoPlaces places_;
+  Stage stage_ = Stage::kTerminfo;
+  std::string_view dirsLeft_;     // what TERMINFO_DIRS holds after the folder being looked in
+  bool dirsDone_ = false;         // its last folder has been taken
+  std::size_t systemFolder_ = 0;  // the next of the system's folders
+  bool inSystemFolders_ = false;  // looking in them for an empty TERMINFO_DIRS entry
+  bool systemFoldersTaken_ = false;
+  std::string_view folder_;
+  std::string_view under_;  // the folder inside it: .terminfo in HOME
+  int form_ = 2;            // the next of the folder's two places; 2: none left
+};
 
 }  // namespace tolvari::codec

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 
 #include "host/interruption.h"
 
@@ -12,8 +14,12 @@ namespace tolvari::host {
 
 namespace {
 
-// How long a lone Escape waits for the rest of a possible key sequence.
-constexpr int kEscapeWaitMilliseconds = 50;
+// Now, on the clock the key decoder's waits are counted on.
+std::int64_t milliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 }  // namespace
 
@@ -21,7 +27,14 @@ Key EventLoop::waitKey() {
   for (;;) {
     if (const auto key = decoder_.next()) return *key;
     presenter_.present();
-    readInput(decoder_.waitingForMore() ? kEscapeWaitMilliseconds : -1);
+    // A lone Escape, or a sequence or string cut off, is waited for only so
+    // long from its start.
+    const int wait = decoder_.waitingForMore() ? decoder_.millisecondsToWait(milliseconds()) : -1;
+    if (wait == 0) {
+      decoder_.timeOut();
+    } else {
+      readInput(wait);
+    }
   }
 }
 
@@ -39,7 +52,7 @@ void EventLoop::discardTypeAhead() {
 void EventLoop::readInput(int timeout) {
   switch (jobs_.wait(STDIN_FILENO, timeout, *this)) {
     case JobControl::Wake::kTimeOut:
-      if (timeout != 0) decoder_.timeOut();
+      if (timeout > 0) decoder_.timeOut();
       return;
     case JobControl::Wake::kSignal:
       return;
@@ -50,7 +63,7 @@ void EventLoop::readInput(int timeout) {
   const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramInterrupted{SIGHUP};
   if (n > 0) {
-    decoder_.feed({bytes, static_cast<std::size_t>(n)});
+    decoder_.feed({bytes, static_cast<std::size_t>(n)}, milliseconds());
     // Keys typed while the terminal is too small are ignored.
     if (presenter_.tooSmall()) decoder_.dropDecodedKeys();
   }

@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include "codec/control_sequences.h"
+#include "codec/too_small_notice.h"
 #include "host/terminal_output.h"
 
 namespace tolvari::host {
 
 Presenter::Presenter(const TextScreen& screen, const codec::TerminalTraits& traits, const char* programName,
                      ScreenRole role)
-    : screen_(screen), renderer_(traits), programName_(programName), role_(role) {
+    : screen_(screen), traits_(traits), renderer_(traits), programName_(programName), role_(role) {
   checkSize();
   if (role_ == ScreenRole::kGuest && !tooSmall_) renderer_.assumeShown(screen_.contents());
 }
@@ -34,7 +35,7 @@ void Presenter::checkSize() {
   tooSmall_ = size.ws_col < kScreenColumns || size.ws_row < kScreenRows;
   if (tooSmall_) {
     terminal_output::writeAll(
-        codec::control::tooSmallNotice(programName_, kScreenColumns, kScreenRows, size.ws_col, size.ws_row));
+        codec::tooSmallNotice(programName_, kScreenColumns, kScreenRows, size.ws_col, size.ws_row, traits_));
   }
 }
 

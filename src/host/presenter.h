@@ -46,6 +46,7 @@ class Presenter {
 
  private:
   const TextScreen& screen_;
+  codec::TerminalTraits traits_;
   codec::Renderer renderer_;
   const char* programName_;
   ScreenRole role_;

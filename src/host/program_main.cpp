@@ -4,10 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <optional>
+#include <new>
 #include <string>
 
 #include "codec/terminal_traits.h"
@@ -20,9 +19,9 @@
 #include "host/shared_screen.h"
 #include "host/signals.h"
 #include "host/standard_descriptors.h"
+#include "host/terminal_description.h"
 #include "host/terminal_output.h"
 #include "host/terminal_session.h"
-#include "host/terminfo_file.h"
 
 namespace tolvari::host {
 
@@ -50,10 +49,8 @@ std::unique_ptr<SharedScreen> createSharedScreen(std::string& problem) {
   return shared;
 }
 
-}  // namespace
-
-int runOnTerminal(const char* programName, ScreenRole wanted, const command_line::Options& options,
-                  const std::function<int(Console&, ChildProgram&)>& body) {
+int setUpAndRun(const char* programName, ScreenRole wanted, const command_line::Options& options,
+                const std::function<int(Console&, ChildProgram&)>& body) {
   // Before anything else opens a descriptor.
   openClosedStandardDescriptors();
   // The signal mask is kept across exec: a parent may have left any signal
@@ -69,18 +66,15 @@ int runOnTerminal(const char* programName, ScreenRole wanted, const command_line
   // What the terminal is: its environment and its terminfo entry, where one
   // is found. A terminal that cannot address the cursor gets nothing written
   // to it.
-  codec::TerminalEnvironment environment = codec::environmentOfTerminal();
-  const char* term = std::getenv("TERM");
-  const std::optional<codec::TerminfoEntry> entry =
-      term != nullptr && *term != '\0' ? readTerminfoEntry(term) : std::nullopt;
-  environment.entry = entry ? &*entry : nullptr;
+  const TerminalDescription terminal;
+  codec::TerminalEnvironment environment = terminal.environment();
   if (options.noColor) {
     // No colour here, nor in the programs this one starts: they follow
     // NO_COLOR.
     environment.noColor = true;
     setenv("NO_COLOR", "1", 1);
   }
-  if (const std::string problem = codec::terminalTypeProblem(environment, term != nullptr);
+  if (const std::string problem = codec::terminalTypeProblem(environment, terminal.termSet());
       !problem.empty()) {
     std::fprintf(stderr, "%s: %s\n", programName, problem.c_str());
     return 1;
@@ -107,7 +101,7 @@ int runOnTerminal(const char* programName, ScreenRole wanted, const command_line
   try {
     auto screen =
         shared != nullptr ? std::make_unique<TextScreen>(shared->cells()) : std::make_unique<TextScreen>();
-    TerminalSession session(role);
+    TerminalSession session(role, traits);
     JobControl jobs(session);
     Presenter presenter(*screen, traits, programName, role);
     EventLoop events(presenter, jobs);
@@ -126,6 +120,20 @@ int runOnTerminal(const char* programName, ScreenRole wanted, const command_line
   }
   if (endingSignal != 0) signals::dieBy(endingSignal);
   return status;
+}
+
+}  // namespace
+
+int runOnTerminal(const char* programName, ScreenRole wanted, const command_line::Options& options,
+                  const std::function<int(Console&, ChildProgram&)>& body) {
+  // Memory running out is one line and status 1, as any failure to set up,
+  // never an abort; the terminal, if it was taken, is handed back first.
+  try {
+    return setUpAndRun(programName, wanted, options, body);
+  } catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: out of memory\n", programName);
+    return 1;
+  }
 }
 
 }  // namespace tolvari::host

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <string_view>
-
 #include "codec/control_sequences.h"
 #include "host/signals.h"
 #include "host/terminal_output.h"
@@ -15,11 +13,13 @@ namespace {
 using codec::control::kGuestLeaves;
 using codec::control::kOwnerEnters;
 using codec::control::kOwnerLeaves;
+using codec::control::kOwnerLeavesByHvp;
 using codec::control::kOwnerLeavesCleared;
 
 }  // namespace
 
-TerminalSession::TerminalSession(ScreenRole role) : role_(role) {
+TerminalSession::TerminalSession(ScreenRole role, const codec::TerminalTraits& traits)
+    : role_(role), ownerLeaves_(traits.addressByHvp ? kOwnerLeavesByHvp : kOwnerLeaves) {
   signals::install();
   if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
     haveSettings_ = true;
@@ -36,7 +36,7 @@ TerminalSession::TerminalSession(ScreenRole role) : role_(role) {
     raw_.c_cc[VMIN] = 1;
     raw_.c_cc[VTIME] = 0;
   }
-  const std::string_view leave = role_ == ScreenRole::kOwner ? kOwnerLeaves : kGuestLeaves;
+  const std::string_view leave = role_ == ScreenRole::kOwner ? ownerLeaves_ : kGuestLeaves;
   signals::setCrashRestore(terminal_output::descriptor(), leave.data(), static_cast<unsigned>(leave.size()),
                            haveSettings_ ? &saved_ : nullptr);
   try {
@@ -65,7 +65,7 @@ void TerminalSession::restore() {
   if (!handedBack_) {
     terminal_output::writeQuietly(role_ == ScreenRole::kGuest ? kGuestLeaves
                                   : cursorInPlace_            ? kOwnerLeavesCleared
-                                                              : kOwnerLeaves);
+                                                              : ownerLeaves_);
   }
   handedBack_ = true;
   if (!haveSettings_) return;

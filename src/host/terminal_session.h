@@ -2,6 +2,9 @@
 
 #include <termios.h>
 
+#include <string_view>
+
+#include "codec/terminal_traits.h"
 #include "host/screen_role.h"
 
 namespace tolvari::host {
@@ -17,7 +20,8 @@ namespace tolvari::host {
 // prompt comes below the picture, not inside it.
 class TerminalSession {
  public:
-  explicit TerminalSession(ScreenRole role);
+  // traits: the terminal's, for the way out.
+  TerminalSession(ScreenRole role, const codec::TerminalTraits& traits);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -40,6 +44,7 @@ class TerminalSession {
   void restore();
 
   ScreenRole role_;
+  std::string_view ownerLeaves_;  // what the owner's way out writes
   bool cursorInPlace_ = false;
   bool haveSettings_ = false;
   bool handedBack_ = true;  // nothing written to take the terminal since it was handed back

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -13,6 +14,13 @@ namespace {
 
 // Larger than any compiled entry (the extended format's limit is 32768).
 constexpr std::size_t kMostBytes = 65536;
+
+// Where the system keeps its database, most wanted first.
+constexpr std::string_view kSystemFolders[] = {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"};
+
+// A TERM the codec takes for a type's name is one this system can name a
+// file by.
+static_assert(codec::kLongestTermName <= NAME_MAX);
 
 std::string_view variable(const char* name) {
   const char* value = std::getenv(name);
@@ -49,13 +57,16 @@ std::optional<std::string> readFile(const std::string& path) {
 }  // namespace
 
 std::optional<codec::TerminfoEntry> readTerminfoEntry(std::string_view term) {
-  const codec::TerminfoPlaces places{variable("TERMINFO"), variable("HOME"), variable("TERMINFO_DIRS")};
-  for (const std::string& path : codec::terminfoCandidates(term, places)) {
+  codec::TerminfoCandidates candidates(
+      term, {variable("TERMINFO"), variable("HOME"), variable("TERMINFO_DIRS"), kSystemFolders});
+  std::string path;
+  while (candidates.next(path)) {
+    // A place without a readable file, or with a file that is no entry (cut
+    // short, or not one at all), is passed over, as the terminfo library
+    // passes it over: a later place may hold the terminal's entry.
     const std::optional<std::string> bytes = readFile(path);
     if (!bytes) continue;
-    // The first entry found is the terminal's, readable or not, as the
-    // terminfo library takes it.
-    return codec::parseTerminfo(*bytes);
+    if (std::optional<codec::TerminfoEntry> entry = codec::parseTerminfo(*bytes)) return entry;
   }
   return std::nullopt;
 }

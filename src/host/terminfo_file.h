@@ -8,8 +8,9 @@
 namespace tolvari::host {
 
 // The terminfo entry of the terminal type term, read from the first place
-// the database has it (TERMINFO, ~/.terminfo, TERMINFO_DIRS, the system's
-// folders); nothing where no readable entry is found. One file is read.
+// that holds one (TERMINFO, ~/.terminfo, TERMINFO_DIRS, the system's
+// folders), the places tried one at a time; nothing where no place holds a
+// readable entry.
 std::optional<codec::TerminfoEntry> readTerminfoEntry(std::string_view term);
 
 }  // namespace tolvari::host

@@ -115,17 +115,8 @@ TEST(KeyDecoder, TerminalStringsAreSwallowedUpToTheirTerminator) {
       {"\x1b_Gi=1;OK\x1b\\x", {chr('x')}},
       {"\x1b^privacy\x1b\\x", {chr('x')}},
       {"\x1bXstart of string\x1b\\x", {chr('x')}},
-      // The 8-bit forms: introducers, and ST (0x9C) ending any of them.
-      {"\x9d"
-       "11;rgb:0/0/0\x9cx",
-       {chr('x')}},
-      {"\x90"
-       "1$r0m\x9cx",
-       {chr('x')}},
+      // The 8-bit ST (0x9C) ends any of them.
       {"\x1b]2;t\x9cx", {chr('x')}},
-      {"\x9f"
-       "a\x07x",
-       {chr('x')}},
       // A UTF-8 character inside the string may hold the byte 0x9C; it does
       // not end the string.
       {"\x1b]2;\xd1\x9c\x07x", {chr('x')}},
@@ -146,6 +137,36 @@ TEST(KeyDecoder, TerminalStringsAreSwallowedUpToTheirTerminator) {
   }
 }
 
+// Input is UTF-8: a byte that starts no character (a continuation byte
+// alone, 0xC0, 0xC1, 0xF5 and above) is dropped, and none of them opens a
+// string, though 0x90, 0x98 and 0x9D-0x9F are C1 controls in 8-bit input.
+// A sequence broken off by such a byte gives way to what follows, and so
+// does "ESC [ [" (the Linux console's F1-F5 but for its last byte) followed
+// by anything but A-E. The keys typed after them are kept.
+TEST(KeyDecoder, StrayBytesLoseNoKeysTypedAfterThem) {
+  const std::vector<Key> kept = {chr('.'), chr('5'), chr(13)};
+  const struct {
+    std::string_view bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"\x90.5\r", kept},
+      {"\x98.5\r", kept},
+      {"\x9d.5\r", kept},
+      {"\x9e.5\r", kept},
+      {"\x9f.5\r", kept},
+      {"\x80\xbf\xc0\xc1\xf5\xff.5\r", kept},
+      {"\xc0\x9d.5\r", kept},
+      // Alt-O and a character code page 437 lacks.
+      {"\x1bO\xc3\x9d.5\r", kept},
+      {"\x1b[[\xc3\x9f.5\r", {chr(225), chr('.'), chr('5'), chr(13)}},  // ß
+      {"\x1b[[x.5\r", {chr('x'), chr('.'), chr('5'), chr(13)}},
+      {"\x1b[[\r", {chr(13)}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decode(c.bytes), c.keys) << ::testing::PrintToString(std::string(c.bytes));
+  }
+}
+
 // A string that never ends gives up after a bound, so it cannot swallow the
 // keyboard: what follows is read afresh.
 TEST(KeyDecoder, AStringRunsForABoundedLength) {
@@ -156,6 +177,35 @@ TEST(KeyDecoder, AStringRunsForABoundedLength) {
   EXPECT_EQ(keys.back(), chr('x'));
   // Within the bound, a long answer is swallowed whole.
   EXPECT_EQ(decode("\x1b]52;c;" + std::string(1000, 'A') + "\x07x"), std::vector<Key>{chr('x')});
+}
+
+// What is held is waited for from its start, however closely the bytes
+// after it come: an Alt-] (an OSC string's start) followed by keys at the
+// speed of auto-repeat swallows only the keys of its first 50 ms.
+TEST(KeyDecoder, WhatIsHeldIsWaitedForFromItsStart) {
+  KeyDecoder decoder;
+  decoder.feed("\x1b]", 1000);
+  EXPECT_EQ(decoder.millisecondsToWait(1010), 40);
+  std::vector<Key> keys;
+  for (int step = 1; step <= 4; ++step) {
+    decoder.feed("7", 1000 + 20 * step);
+    while (const auto key = decoder.next()) keys.push_back(*key);
+  }
+  EXPECT_EQ(keys, (std::vector<Key>{chr('7'), chr('7')}));
+  EXPECT_FALSE(decoder.waitingForMore());
+  // A terminal's answer that ends in time is swallowed whole, in pieces.
+  decoder.feed("\x1b]11;rgb:1e1e", 2000);
+  decoder.feed("/1e1e/2e2e\x07", 2049);
+  decoder.feed("x", 2049);
+  EXPECT_EQ(decoder.next(), chr('x'));
+  // A lone Escape is Escape once its time is up, and what follows is read
+  // afresh.
+  decoder.feed("\x1b", 3000);
+  EXPECT_EQ(decoder.millisecondsToWait(3050), 0);
+  decoder.feed("[A", 3050);
+  EXPECT_EQ(decoder.next(), chr(27));
+  EXPECT_EQ(decoder.next(), chr('['));
+  EXPECT_EQ(decoder.next(), chr('A'));
 }
 
 // The terminal's answer split over several reads, then typing.

@@ -36,6 +36,11 @@ TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors
   return t;
 }
 
+TerminalTraits hvp(TerminalTraits t) {
+  t.addressByHvp = true;
+  return t;
+}
+
 TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
   const RendererCase cases[] = {
       {"xterm", traits(true, true, true, ColorMode::kSixteen)},
@@ -77,6 +82,11 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
       {"plain, vt100", traits(false, false, false, ColorMode::kPlain, GlyphSet::kLineDrawing)},
       {"plain, xterm", traits(true, true, true, ColorMode::kPlain)},
       {"plain, tmux", traits(true, true, true, ColorMode::kPlain), RepeatModel::kAsciiOnly},
+      // A terminal whose entry addresses the cursor by HVP.
+      {"HVP, 120 x 40",
+       hvp(traits(false, true, true, ColorMode::kSixteen)),
+       RepeatModel::kAnything,
+       {40, 120}},
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);

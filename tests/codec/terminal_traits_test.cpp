@@ -61,14 +61,12 @@ TEST(TerminalTraits, ReadFromTheEnvironment) {
       {{"screen-256color", "", "", kTmux, true}, kPalette256, kUtf8, true, true, true},
       {{"xterm", "24bit", "", kTmux, true}, kTrueColor, kUtf8, true, true, true},
       {{"screen", "", "", kTmux, false}, kPalette256, kLineDrawingAndBlock, true, true, true},
-      {{"vt100", "", "", kTmux, true}, kPlain, kUtf8, true, true, true},
       {{"tmux-256color", "", "", "", true}, kPalette256, kUtf8, true, true, true},
       // GNU screen: no repeat, no erase in the current colours, no 24-bit
       // colour, however it shows itself (STY wins over tmux around it).
       {{"screen", "", "", "", true}, kPalette256, kUtf8, false, false, false},
       {{"screen", "", kSty, "", true}, kPalette256, kUtf8, false, false, false},
       {{"screen.xterm-256color", "truecolor", kSty, kTmux, true}, kPalette256, kUtf8, false, false, false},
-      {{"xterm-256color", "truecolor", kSty, "", false}, kPalette256, kLineDrawing, false, false, false},
       {{"screen-256color", "", "", "", false}, kPalette256, kLineDrawing, false, false, false},
       // Others.
       {{"linux", "", "", "", false}, kSixteen, kLineDrawingAndBlock, false, true, true},
@@ -100,6 +98,47 @@ TEST(TerminalTraits, ReadFromTheEnvironment) {
     EXPECT_EQ(traits.repeat, c.repeat) << name;
     EXPECT_EQ(traits.eraseCharacters, c.erase) << name;
     EXPECT_EQ(traits.backgroundErase, c.backgroundErase) << name;
+  }
+}
+
+// A multiplexer's variable outlives it: a terminal started from a shell
+// inside tmux keeps TMUX, and an environment may keep STY. Each is believed
+// only beside a TERM that multiplexer gives its windows: tmux's ("tmux*",
+// "screen", "screen-*"), GNU screen's ("screen*", among them the
+// "screen.<outer TERM>" names only GNU screen gives).
+TEST(TerminalTraits, LeftoverMultiplexerVariablesAreNotBelieved) {
+  constexpr const char* kTmux = "/tmp/tmux-0/default,1234,0";
+  constexpr const char* kSty = "4321.pts-0.host";
+  const struct {
+    const char* term;
+    const char* sty;
+    const char* tmux;
+    bool repeat, erase, backgroundErase, columnAddress;
+  } cases[] = {
+      // Left over from tmux: the terminal's own rules.
+      {"linux", "", kTmux, false, true, true, true},
+      {"vt100", "", kTmux, false, false, false, false},
+      {"someterm", "", kTmux, false, false, false, false},
+      // Left over from tmux in GNU screen, whose STY was removed.
+      {"screen.xterm-256color", "", kTmux, false, false, false, true},
+      // Left over from GNU screen.
+      {"xterm-256color", kSty, "", true, true, true, true},
+      {"vt100", kSty, "", false, false, false, false},
+      // Beside their own TERM they are believed.
+      {"screen", "", kTmux, true, true, true, true},
+      {"screen-256color", "", kTmux, true, true, true, true},
+      {"tmux-256color", "", kTmux, true, true, true, true},
+      {"screen", kSty, "", false, false, false, true},
+      {"screen-256color", kSty, kTmux, false, false, false, true},
+  };
+  for (const auto& c : cases) {
+    const TerminalTraits traits = traitsFor({c.term, "", c.sty, c.tmux, true});
+    const std::string name =
+        std::string(c.term) + (*c.sty != '\0' ? " STY" : "") + (*c.tmux != '\0' ? " TMUX" : "");
+    EXPECT_EQ(traits.repeat, c.repeat) << name;
+    EXPECT_EQ(traits.eraseCharacters, c.erase) << name;
+    EXPECT_EQ(traits.backgroundErase, c.backgroundErase) << name;
+    EXPECT_EQ(traits.columnAddress, c.columnAddress) << name;
   }
 }
 
@@ -150,6 +189,10 @@ TEST(TerminalTraits, AnEntryDecidesWhatNoRuleDoes) {
 TEST(TerminalTraits, TerminalsThatCannotAddressTheCursorAreRefused) {
   TerminfoEntry ansi;
   ansi.cursorAddress = "\x1b[%i%p1%d;%p2%dH$<5>";
+  ansi.eraseDisplay = true;
+  TerminfoEntry noClear = ansi;
+  noClear.eraseDisplay = false;
+  const std::string tooLong(kLongestTermName + 1, 'x');
   TerminfoEntry hardcopy = ansi;
   hardcopy.hardcopy = true;
   TerminfoEntry generic;
@@ -177,8 +220,14 @@ TEST(TerminalTraits, TerminalsThatCannotAddressTheCursorAreRefused) {
       {"myterm", &zeroBased, "as ANSI terminals do"},
       // A control byte in TERM never reaches the terminal.
       {"\x1b[2Jx", &glass, "TERM is ?[2Jx,"},
+      {"myterm", &noClear, "TERM is myterm, a terminal that cannot clear its screen as ANSI terminals do;"},
+      {tooLong.c_str(), nullptr, "a name longer than any terminal type's;"},
       {"xterm", nullptr, nullptr},
       {"vt100", &ansi, nullptr},
+      // An entry decides over the names: vt520's addresses the cursor in the
+      // ANSI form, though its name starts as vt52's.
+      {"vt520", &ansi, nullptr},
+      {"vt52", &ansi, nullptr},
       {"dumber", nullptr, nullptr},
       {"someterm", nullptr, nullptr},
   };

@@ -5,29 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
-#include <memory>
-#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/command_output.h"
+#include "support/terminfo_database.h"
 
 namespace tolvari::codec {
 namespace {
 
+using testing::compiledEntry;
 using testing::printed;
-
-// The compiled file of an entry, as the system's database holds it.
-std::string compiledEntry(const std::string& term) {
-  for (const char* folder : {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo"}) {
-    std::ifstream file(std::string(folder) + "/" + term[0] + "/" + term, std::ios::binary);
-    if (!file) continue;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
-  return {};
-}
 
 // One capability as infocmp gives it: "" when absent, the name for a flag,
 // the value after "#" or "=" otherwise.
@@ -53,7 +42,8 @@ TEST(TerminfoEntry, ReadsWhatInfocmpReadsOfEachEntry) {
                            "lpr",           "tty33",          "glasstty",
                            "dumb",          "unknown",        "rxvt-unicode-256color",
                            "kitty-direct",  "alacritty",      "putty-256color",
-                           "ansi",          "hp2621"}) {
+                           "ansi",          "hp2621",         "ansi.sys",
+                           "terminology",   "tvi970",         "cs10"}) {
     SCOPED_TRACE(term);
     const std::string bytes = compiledEntry(term);
     ASSERT_FALSE(bytes.empty()) << "not in the database (ncurses-term)";
@@ -67,6 +57,10 @@ TEST(TerminfoEntry, ReadsWhatInfocmpReadsOfEachEntry) {
     const std::string colors = capability(listing, "colors");
     EXPECT_EQ(entry->colors, colors.empty() ? -1 : std::stoi(colors, nullptr, 0));
     EXPECT_EQ(entry->cursorAddress.empty(), capability(listing, "cup").empty());
+    const std::string erasing = capability(listing, "ed") + "," + capability(listing, "clear");
+    EXPECT_EQ(entry->eraseDisplay,
+              erasing.find("\\E[J") != std::string::npos || erasing.find("\\E[0J") != std::string::npos)
+        << erasing;
     EXPECT_EQ(entry->eraseCharacters, capability(listing, "ech") == "\\E[%p1%dX");
     EXPECT_EQ(entry->repeatCharacter, capability(listing, "rep") == "%p1%c\\E[%p2%{1}%-%db");
     EXPECT_EQ(entry->columnAddress, capability(listing, "hpa") == "\\E[%i%p1%dG");
@@ -93,32 +87,67 @@ TEST(TerminfoEntry, RefusesWhatIsNoEntry) {
 }
 
 TEST(TerminfoEntry, TellsTheAnsiCursorAddressFromOthers) {
-  for (const char* ansi : {"\x1b[%i%p1%d;%p2%dH", "\x1b[%i%p1%d;%p2%dH$<5>", "%i\x1b[%p1%d;%p2%dH",
-                           "\x1b[%i%p1%d;%p2%df", "\x1b[%i%p1%d;%p2%dH$<5/>"}) {
-    EXPECT_TRUE(isAnsiCursorAddress(ansi)) << ansi + 1;
-  }
-  for (const char* other :
-       {"", "\x1bY%p1%' '%+%c%p2%' '%+%c", "\x1b=%p1%' '%+%c%p2%' '%+%c", "\x1b[%p1%d;%p2%dH",
-        "\x1b&a%p2%dc%p1%dY", "\x1b[%i%p1%d;%p2%dx", "\x1b[%i%p1%d;%p2%dH$<5"}) {
-    EXPECT_FALSE(isAnsiCursorAddress(other)) << other;
+  using enum CursorAddressing;
+  const struct {
+    const char* cup;
+    CursorAddressing form;
+  } cases[] = {
+      {"\x1b[%i%p1%d;%p2%dH", kCup},
+      {"\x1b[%i%p1%d;%p2%dH$<5>", kCup},
+      {"%i\x1b[%p1%d;%p2%dH", kCup},
+      {"\x1b[%i%p1%d;%p2%dH$<5/>", kCup},
+      // Zero-padded digits are digits (cs10).
+      {"\x1b[%i%p1%02d;%p2%02dH", kCup},
+      // HVP (tvi970), the entry's own form.
+      {"\x1b[%i%p1%d;%p2%df", kHvp},
+      {"%i\x1b[%p1%d;%p2%df", kHvp},
+      {"", kOther},
+      {"\x1bY%p1%' '%+%c%p2%' '%+%c", kOther},
+      {"\x1b=%p1%' '%+%c%p2%' '%+%c", kOther},
+      {"\x1b[%p1%d;%p2%dH", kOther},  // counted from 0
+      {"\x1b&a%p2%dc%p1%dY", kOther},
+      {"\x1b[%i%p1%d;%p2%dx", kOther},
+      {"\x1b[%i%p1%d;%p2%dH$<5", kOther},
+      {"\x1b[%i%p1%2d;%p2%2dH", kOther},  // padded with spaces
+      {"\x9b%i%p1%d;%p2%dH", kOther},     // the 8-bit CSI
+      {"\x1b[%i%p1%03d%p2%03df", kOther},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cursorAddressing(c.cup), c.form) << ::testing::PrintToString(std::string(c.cup));
   }
 }
 
+std::vector<std::string> candidatesOf(std::string_view term, const TerminfoPlaces& places) {
+  std::vector<std::string> all;
+  TerminfoCandidates candidates(term, places);
+  for (std::string path; candidates.next(path);) all.push_back(path);
+  return all;
+}
+
 TEST(TerminfoEntry, IsLookedForWhereTheTerminfoLibraryLooks) {
-  const std::vector<std::string> places = terminfoCandidates("xterm", {"/opt/ti", "/home/u", "/a::/b"});
+  constexpr std::string_view kSystem[] = {"/etc/terminfo", "/usr/share/terminfo"};
   const std::vector<std::string> expected = {
       "/opt/ti/x/xterm", "/opt/ti/78/xterm", "/home/u/.terminfo/x/xterm", "/home/u/.terminfo/78/xterm",
       "/a/x/xterm", "/a/78/xterm",
-      // An empty folder in TERMINFO_DIRS stands for the system's.
-      "/etc/terminfo/x/xterm", "/etc/terminfo/78/xterm", "/lib/terminfo/x/xterm", "/lib/terminfo/78/xterm",
-      "/usr/share/terminfo/x/xterm", "/usr/share/terminfo/78/xterm", "/b/x/xterm", "/b/78/xterm",
-      "/etc/terminfo/x/xterm", "/etc/terminfo/78/xterm", "/lib/terminfo/x/xterm", "/lib/terminfo/78/xterm",
-      "/usr/share/terminfo/x/xterm", "/usr/share/terminfo/78/xterm"};
-  EXPECT_EQ(places, expected);
-  EXPECT_EQ(terminfoCandidates("xterm", {}).size(), 6u);
-  // A name that would leave the folder is looked for nowhere.
-  for (const char* term : {"../../etc/passwd", "x/y", "", ".", ".."}) {
-    EXPECT_TRUE(terminfoCandidates(term, {"/opt/ti", "", ""}).empty()) << term;
+      // An empty folder in TERMINFO_DIRS stands for the system's, which are
+      // then not looked in again.
+      "/etc/terminfo/x/xterm", "/etc/terminfo/78/xterm", "/usr/share/terminfo/x/xterm",
+      "/usr/share/terminfo/78/xterm", "/b/x/xterm", "/b/78/xterm"};
+  EXPECT_EQ(candidatesOf("xterm", {"/opt/ti", "/home/u", "/a::/b::", kSystem}), expected);
+  EXPECT_EQ(candidatesOf("xterm", {"", "", "", kSystem}),
+            (std::vector<std::string>{"/etc/terminfo/x/xterm", "/etc/terminfo/78/xterm",
+                                      "/usr/share/terminfo/x/xterm", "/usr/share/terminfo/78/xterm"}));
+  EXPECT_EQ(candidatesOf("xterm", {"", "", "/a", kSystem}).size(), 6u);
+  // Tens of thousands of folders are looked in one after another; the
+  // system's only once.
+  EXPECT_EQ(candidatesOf("xterm", {"", "", std::string(60000, ':'), kSystem}).size(), 4u);
+  // A name that would leave the folder, or that no file can have, is looked
+  // for nowhere.
+  const std::string longest(kLongestTermName, 'x');
+  EXPECT_EQ(candidatesOf(longest, {"", "", "", kSystem}).size(), 4u);
+  for (const std::string& term : {std::string("../../etc/passwd"), std::string("x/y"), std::string(),
+                                  std::string("."), std::string(".."), longest + "x"}) {
+    EXPECT_TRUE(candidatesOf(term, {"/opt/ti", "", "", kSystem}).empty()) << term;
   }
 }
 

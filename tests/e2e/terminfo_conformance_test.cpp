@@ -3,179 +3,39 @@
 // the real program goes through every screen, and every control sequence it
 // writes must be one the entry declares, as a capability or as one sequence
 // of a capability, or be among the few measured exceptions listed below.
+// Each step waits until the terminal shows the model's screen.
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdio>
-#include <map>
-#include <memory>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "support/command_output.h"
+#include "codec/renderer.h"
+#include "support/every_screen.h"
+#include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
+#include "support/terminfo_database.h"
 
 namespace tolvari {
 namespace {
 
+using testing::DeclaredSequences;
+using testing::kEveryScreen;
 using testing::kTolvari;
-using testing::printed;
 using testing::programOptions;
 using testing::PtyTerminal;
 
-// A capability's value as infocmp writes it, unescaped.
-std::string unescape(std::string_view text) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '^' && i + 1 < text.size()) {
-      out += static_cast<char>(text[++i] == '?' ? 0x7f : text[i] & 0x1f);
-    } else if (c == '\\' && i + 1 < text.size()) {
-      const char e = text[++i];
-      if (e == 'E' || e == 'e') {
-        out += '\x1b';
-      } else if (e >= '0' && e <= '7') {
-        int value = 0;
-        for (int digits = 0; digits < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++digits)
-          value = value * 8 + (text[i++] - '0');
-        --i;
-        out += static_cast<char>(value == 0 ? 0x80 : value);
-      } else {
-        const std::map<char, char> named = {{'n', '\n'}, {'l', '\n'}, {'r', '\r'}, {'t', '\t'},
-                                            {'b', '\b'}, {'f', '\f'}, {'s', ' '}};
-        const auto found = named.find(e);
-        out += found != named.end() ? found->second : e;
-      }
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-// The string capabilities of an entry, by name.
-std::map<std::string, std::string> stringCapabilities(const std::string& term) {
-  std::map<std::string, std::string> caps;
-  const std::string text = printed("infocmp -1 -x '" + term + "' 2>/dev/null");
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (line.empty() || line[0] != '\t') continue;
-    line = line.substr(1);
-    if (!line.empty() && line.back() == ',') line.pop_back();
-    const std::size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    caps[line.substr(0, equals)] = unescape(line.substr(equals + 1));
-  }
-  return caps;
-}
-
-// A sequence of a capability as a pattern: padding dropped, each parameter
-// (a run of % codes giving a number or a character) matching any.
-std::string patternOf(std::string_view piece) {
-  std::string pattern;
-  for (std::size_t i = 0; i < piece.size(); ++i) {
-    if (piece.substr(i, 2) == "$<") {
-      i = piece.find('>', i);
-      if (i == std::string_view::npos) break;
-      continue;
-    }
-    if (piece[i] == '%' && i + 1 < piece.size()) {
-      if (piece[i + 1] == '%') {
-        pattern += "%";
-        ++i;
-        continue;
-      }
-      if (piece[i + 1] == 'i') {
-        ++i;
-        continue;
-      }
-      // Up to the code that outputs: d (with a width or not) or c.
-      std::size_t j = i + 1;
-      while (j < piece.size() && piece[j] != 'd' && piece[j] != 'c') ++j;
-      pattern += j < piece.size() && piece[j] == 'c' ? "[\\s\\S]" : "[0-9]+";
-      i = j;
-      continue;
-    }
-    const char c = piece[i];
-    if (std::string_view("\\^$.|?*+()[]{}").find(c) != std::string_view::npos) pattern += '\\';
-    pattern += c;
-  }
-  return pattern;
-}
-
-// The single sequences of every capability: each starts at an ESC or is one
-// control character.
-std::vector<std::regex> declaredSequences(const std::map<std::string, std::string>& caps) {
-  std::vector<std::regex> sequences;
-  for (const auto& [name, value] : caps) {
-    if (value.find("%?") != std::string::npos) continue;  // conditionals: setaf and the like, asked of tput
-    std::vector<std::string> pieces;
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      const auto c = static_cast<unsigned char>(value[i]);
-      if (c == 0x1b || pieces.empty()) pieces.emplace_back();
-      if (c < 0x20 && c != 0x1b) {
-        pieces.emplace_back(1, value[i]);
-        pieces.emplace_back();
-        continue;
-      }
-      pieces.back() += value[i];
-    }
-    for (const std::string& piece : pieces) {
-      if (!piece.empty()) sequences.emplace_back(patternOf(piece));
-    }
-  }
-  return sequences;
-}
-
-// The control sequences and control characters of the output, each once.
-std::set<std::string> sequencesOf(const std::string& output) {
-  std::set<std::string> found;
-  for (std::size_t i = 0; i < output.size(); ++i) {
-    const auto c = static_cast<unsigned char>(output[i]);
-    if (c == 0x1b && i + 1 < output.size() && output[i + 1] == '[') {
-      std::size_t end = i + 2;
-      while (end < output.size() && (output[end] < 0x40 || output[end] > 0x7e)) ++end;
-      found.insert(output.substr(i, end + 1 - i));
-      i = end;
-    } else if (c == 0x1b) {
-      std::size_t end = i + 1;
-      while (end < output.size() && output[end] >= 0x20 && output[end] <= 0x2f) ++end;
-      found.insert(output.substr(i, end + 1 - i));
-      i = end;
-    } else if (c < 0x20 || c == 0x7f) {
-      found.insert(std::string(1, output[i]));
-    }
-  }
-  return found;
-}
-
-// A parameter left out, as ECMA-48 allows, stands for 1: "ESC [ C" is
-// "ESC [ 1 C", "ESC [ 5 H" is "ESC [ 5 ; 1 H".
-std::string withDefaults(const std::string& sequence) {
-  if (sequence.size() < 3 || sequence.substr(0, 2) != "\x1b[") return sequence;
-  const char final = sequence.back();
-  std::string parameters = sequence.substr(2, sequence.size() - 3);
-  if (std::string_view("ABCDGXbd").find(final) != std::string_view::npos && parameters.empty()) {
-    parameters = "1";
-  } else if (final == 'H' && !parameters.empty()) {
-    const std::size_t semicolon = parameters.find(';');
-    std::string row = parameters.substr(0, semicolon);
-    std::string column = semicolon == std::string::npos ? "" : parameters.substr(semicolon + 1);
-    parameters = (row.empty() ? "1" : row) + ";" + (column.empty() ? "1" : column);
-  }
-  return "\x1b[" + parameters + final;
-}
-
 struct ConformanceCase {
   const char* term;
-  // The measured exceptions this TERM needs, by name (see kExceptions).
+  // The measured exceptions this TERM needs, by name (see isException).
   std::set<std::string> exceptions;
+  // What the environment holds besides TERM and LANG.
+  std::vector<std::string> environment = {};
+  // The plain rendering: no colour, reverse video where the PC sets cells
+  // apart by a coloured background.
+  bool plain = false;
 };
 
 void PrintTo(const ConformanceCase& c, std::ostream* out) { *out << c.term; }
@@ -208,98 +68,55 @@ bool isException(const std::string& name, const std::string& sequence) {
   return false;
 }
 
+// Whether the terminal shows the model: every glyph, the cursor, and every
+// cell's colours, or in the plain rendering reverse video exactly where the
+// model's cells are set apart.
+bool showsModel(const PtyTerminal& terminal, const TextScreen& model, bool plain) {
+  if (terminal.cursor().row != model.cursorRow() || terminal.cursor().col != model.cursorColumn())
+    return false;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int column = 0; column < kScreenColumns; ++column) {
+      const Cell& cell = model.cell(row, column);
+      if (terminal.code(row, column) != (cell.code == 0 ? ' ' : cell.code)) return false;
+      if (plain ? terminal.reverse(row, column) != codec::shownInReverse(cell.attribute)
+                : terminal.attribute(row, column) != cell.attribute)
+        return false;
+    }
+  }
+  return true;
+}
+
 class TerminfoConformance : public ::testing::TestWithParam<ConformanceCase> {};
 
 TEST_P(TerminfoConformance, EverySequenceSentIsDeclaredByTheEntry) {
   const ConformanceCase& c = GetParam();
-  const std::map<std::string, std::string> caps = stringCapabilities(c.term);
-  ASSERT_FALSE(caps.empty()) << "no terminfo entry for " << c.term << " (ncurses-term)";
-  const std::vector<std::regex> declared = declaredSequences(caps);
+  const DeclaredSequences declared(c.term);
+  ASSERT_TRUE(declared.found()) << "no terminfo entry for " << c.term << " (ncurses-term)";
 
   PtyTerminal::Options options = programOptions(kTolvari);
   options.environment = {std::string("TERM=") + c.term, "LANG=C.UTF-8"};
+  options.environment.insert(options.environment.end(), c.environment.begin(), c.environment.end());
   PtyTerminal terminal(options);
-  terminal.settle(std::chrono::milliseconds(100));
-  // Every screen: the title, the main menu, a conversion, the number error
-  // box, both viewers scrolled, the Roman error box, the drill program.
-  for (const char* keys : {"x",    "1\r",    "1\r",     "5\r",    "m\r", "1\r",  "1\r",    "abc\r", "m",
-                           "10\r", "\x1b[B", "\x1b[B",  "\x1b[A", "\r",  "11\r", "\x1b[B", " ",     "\r",
-                           "14\r", "2\r",    "10001\r", "x",      "m\r", "12\r", ".25\r",  "m",     "q\r"}) {
-    terminal.send(keys);
-    terminal.settle(std::chrono::milliseconds(60));
+  for (std::size_t step = 0; step < std::size(kEveryScreen); ++step) {
+    // The model of the steps so far shows once the program has drawn this
+    // one and waits for the next.
+    testing::HeadlessTolvari model;
+    model.withDrillProgram();
+    testing::playEveryScreen(model.keys, step);
+    if (model.run().has_value()) break;  // the steps so far ended the program
+    ASSERT_TRUE(terminal.waitFor([&] { return showsModel(terminal, model.screen, c.plain); }))
+        << "the terminal never showed the model before step " << step;
+    terminal.send(kEveryScreen[step].bytes);
   }
   ASSERT_EQ(terminal.waitForExit(), 0);
 
-  // The colours: each SGR parameter group must be what tput gives for
-  // setaf, setab, sgr0 or rev.
-  std::map<std::string, std::string> tputCache;
-  auto tput = [&](const std::string& arguments) {
-    auto [place, added] = tputCache.try_emplace(arguments);
-    if (added) place->second = printed("tput -T '" + std::string(c.term) + "' " + arguments + " 2>/dev/null");
-    return place->second;
-  };
-  std::string undeclared;
-  for (const std::string& sequence : sequencesOf(terminal.output())) {
-    if (sequence.size() > 2 && sequence.substr(0, 2) == "\x1b[" && sequence.back() == 'm') {
-      std::vector<std::string> values;
-      std::string parameters = sequence.substr(2, sequence.size() - 3);
-      std::size_t start = 0;
-      for (;;) {
-        const std::size_t semicolon = parameters.find(';', start);
-        values.push_back(parameters.substr(start, semicolon - start));
-        if (semicolon == std::string::npos) break;
-        start = semicolon + 1;
-      }
-      for (std::size_t i = 0; i < values.size(); ++i) {
-        std::string group = values[i];
-        std::string asked;
-        if ((values[i] == "38" || values[i] == "48") && i + 2 < values.size() && values[i + 1] == "5") {
-          group += ";5;" + values[i + 2];
-          asked = (values[i] == "38" ? "setaf " : "setab ") + values[i + 2];
-          i += 2;
-        } else if ((values[i] == "38" || values[i] == "48") && i + 4 < values.size() &&
-                   values[i + 1] == "2") {
-          group += ";2;" + values[i + 2] + ";" + values[i + 3] + ";" + values[i + 4];
-          const long rgb =
-              std::stol(values[i + 2]) << 16 | std::stol(values[i + 3]) << 8 | std::stol(values[i + 4]);
-          asked = (values[i] == "38" ? "setaf " : "setab ") + std::to_string(rgb);
-          i += 4;
-        } else if (group.empty() || group == "0") {
-          asked = "sgr0";
-        } else if (group == "7") {
-          asked = "rev";
-        } else {
-          const int n = std::stoi(group);
-          const bool foreground = (n >= 30 && n <= 37) || (n >= 90 && n <= 97);
-          const int color = n % 10 + (n >= 90 ? 8 : 0);
-          asked = (foreground ? "setaf " : "setab ") + std::to_string(color);
-        }
-        // tput's answer holds the group as an SGR of its own, or (sgr0) as
-        // "ESC [ m" or "ESC [ 0 m".
-        const std::string answer = tput(asked);
-        const bool declaredHere = answer.find("\x1b[" + group + "m") != std::string::npos ||
-                                  (asked == "sgr0" && (answer.find("\x1b[m") != std::string::npos ||
-                                                       answer.find("\x1b[0m") != std::string::npos));
-        bool excepted = false;
-        for (const std::string& name : c.exceptions)
-          excepted = excepted || isException(name, "\x1b[" + group);
-        if (!declaredHere && !excepted) undeclared += "SGR " + group + " (tput " + asked + ")\n";
-      }
-      continue;
+  const std::string undeclared = declared.undeclared(terminal.output(), [&](const std::string& sequence) {
+    if (isException("everywhere", sequence)) return true;
+    for (const std::string& name : c.exceptions) {
+      if (isException(name, sequence)) return true;
     }
-    bool found = false;
-    for (const std::regex& pattern : declared) {
-      found =
-          found || std::regex_match(sequence, pattern) || std::regex_match(withDefaults(sequence), pattern);
-    }
-    for (const std::string& name : c.exceptions) found = found || isException(name, sequence);
-    found = found || isException("everywhere", sequence);
-    if (!found) {
-      std::string shown;
-      for (const char ch : sequence) shown += ch == '\x1b' ? std::string("ESC") : std::string(1, ch);
-      undeclared += shown + "\n";
-    }
-  }
+    return false;
+  });
   EXPECT_EQ(undeclared, "") << c.term;
 }
 
@@ -311,17 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ConformanceCase{"tmux", {"tmux repeat", "256 colours"}},
                       ConformanceCase{"tmux-direct", {"tmux repeat", "24-bit semicolons"}},
                       ConformanceCase{"screen", {"256 colours"}}, ConformanceCase{"screen-256color", {}},
-                      ConformanceCase{"linux", {"bright colours"}}, ConformanceCase{"vt100", {}},
-                      ConformanceCase{"vt220", {}}, ConformanceCase{"rxvt-unicode-256color", {}},
-                      ConformanceCase{"alacritty", {}}, ConformanceCase{"kitty", {}},
-                      ConformanceCase{"mintty", {}}, ConformanceCase{"ms-terminal", {}},
-                      ConformanceCase{"iTerm2.app", {}}, ConformanceCase{"konsole-256color", {}},
-                      ConformanceCase{"vte-256color", {}}, ConformanceCase{"st-256color", {}},
-                      ConformanceCase{"putty-256color", {}}),
+                      ConformanceCase{"linux", {"bright colours"}},
+                      // A TMUX left over from a shell inside tmux: the
+                      // console's own rules, no repeat.
+                      ConformanceCase{"linux", {"bright colours"}, {"TMUX=/tmp/tmux-0/default,1234,0"}},
+                      ConformanceCase{"vt100", {}, {}, true}, ConformanceCase{"vt220", {}, {}, true},
+                      ConformanceCase{"rxvt-unicode-256color", {}}, ConformanceCase{"alacritty", {}},
+                      ConformanceCase{"kitty", {}}, ConformanceCase{"mintty", {}},
+                      ConformanceCase{"ms-terminal", {}}, ConformanceCase{"iTerm2.app", {}},
+                      ConformanceCase{"konsole-256color", {}}, ConformanceCase{"vte-256color", {}},
+                      ConformanceCase{"st-256color", {}}, ConformanceCase{"putty-256color", {}}),
     [](const ::testing::TestParamInfo<ConformanceCase>& entry) {
       std::string name;
       for (const char ch : std::string(entry.param.term))
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+      for (const std::string& variable : entry.param.environment)
+        name += "_" + variable.substr(0, variable.find('='));
       return name;
     });
 

@@ -2,6 +2,10 @@
 // screen model cell for cell, and the terminal must be handed back intact.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "support/handed_back.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
@@ -68,6 +72,29 @@ TEST_F(TolvariTerminal, ArrowAndFunctionKeysDoNotReachTheLine) {
   terminal.send("q");
   EXPECT_TRUE(terminal.waitForText(15, 54, "?q "));
   terminal.send("\r");
+  EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+// Alt-] pressed by accident opens a string (OSC) the program swallows until
+// its end. Keys typed after it, however fast, are swallowed only within the
+// first moments of the string: here 20 digits, one every 25 ms, of which all
+// those typed once the string has run its time show on the line.
+TEST_F(TolvariTerminal, AnUnendedStringSwallowsKeysOnlyAtItsStart) {
+  toMainMenu();
+  terminal.send("\x1b]");
+  for (int digit = 0; digit < 20; ++digit) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    terminal.send("7");
+  }
+  // The program is past the string, and the digits are on the line.
+  terminal.send("x");
+  ASSERT_TRUE(terminal.waitFor([&] { return terminal.text(15, 55).find('x') != std::string::npos; }))
+      << terminal.text(15);
+  const std::string typed = terminal.text(15, 55);
+  const std::size_t digits = typed.find('x');
+  EXPECT_EQ(typed.substr(0, digits), std::string(digits, '7'));
+  EXPECT_GE(digits, 10U) << typed;
+  terminal.send(std::string(digits + 1, '\x7f') + "q\r");
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 

@@ -7,6 +7,8 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "faults/fault_terminal.h"
 #include "support/screen_script.h"
@@ -14,17 +16,29 @@
 namespace tolvari::testing {
 namespace {
 
-// Shrinks the terminal, types keys that must be ignored, and grows it back.
-void shrinkAndRestore(PtyTerminal& terminal, int rows, int columns, std::string_view program) {
-  const std::size_t before = terminal.output().size();
+// The notice's sentence, as one line.
+std::string notice(std::string_view program, int rows, int columns) {
+  return std::string(program) + " needs a terminal of at least 80 x 25; this one is " +
+         std::to_string(columns) + " x " + std::to_string(rows) + ".";
+}
+
+// Shrinks the terminal and waits until it shows the notice, its rows as
+// given from the top left and nothing else; types keys that must be
+// ignored, and grows it back.
+void shrinkAndRestore(PtyTerminal& terminal, int rows, int columns, const std::vector<std::string>& shown) {
   terminal.resize(rows, columns);
-  const std::string notice = std::string(program) + " needs a terminal of at least 80 x 25; this one is " +
-                             std::to_string(columns) + " x " + std::to_string(rows) + ".";
-  ASSERT_TRUE(terminal.waitFor([&] { return terminal.output().find(notice, before) != std::string::npos; }))
-      << "no notice at " << rows << " x " << columns;
-  if (columns >= static_cast<int>(notice.size())) {
-    EXPECT_EQ(terminal.text(0, 0, static_cast<int>(notice.size())), notice) << "the notice is not shown";
-  }
+  const auto showsNotice = [&] {
+    for (int row = 0; row < rows; ++row) {
+      std::string wanted = row < static_cast<int>(shown.size()) ? shown[static_cast<std::size_t>(row)] : "";
+      wanted.resize(static_cast<std::size_t>(columns), ' ');
+      if (terminal.text(row, 0, columns) != wanted) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(terminal.waitFor(showsNotice)) << "no notice at " << rows << " x " << columns << ":\n"
+                                             << terminal.text(0, 0, columns) << "\n"
+                                             << terminal.text(1, 0, columns) << "\n"
+                                             << terminal.text(2, 0, columns);
   terminal.send("q\r");
   terminal.sendKey(VTERM_KEY_DOWN);
   terminal.settle();
@@ -32,20 +46,29 @@ void shrinkAndRestore(PtyTerminal& terminal, int rows, int columns, std::string_
   terminal.resize(kScreenRows, kScreenColumns);
 }
 
-struct Size {
+void shrinkAndRestore(PtyTerminal& terminal, int rows, int columns, std::string_view program) {
+  shrinkAndRestore(terminal, rows, columns, std::vector<std::string>{notice(program, rows, columns)});
+}
+
+struct Shrink {
   int rows;
   int columns;
+  // The notice as it shows, row by row: broken at spaces (a size kept
+  // whole) and, on a terminal too small for all of it, as much as fits from
+  // its start; the bottom right cell, which would scroll a terminal that
+  // wraps at the last column, left alone.
+  std::vector<std::string> shown;
 };
 
-void PrintTo(const Size& size, std::ostream* out) { *out << size.rows << " x " << size.columns; }
+void PrintTo(const Shrink& size, std::ostream* out) { *out << size.rows << " x " << size.columns; }
 
-class ShrinkThreadViewer : public ::testing::TestWithParam<Size> {};
+class ShrinkThreadViewer : public ::testing::TestWithParam<Shrink> {};
 
 TEST_P(ShrinkThreadViewer, IgnoresKeysAndRepaintsWhenBack) {
   ScreenScript script(programOptions(kTolvari));
   PtyTerminal& terminal = script.terminal();
   script.type("x").line("10").press(VTERM_KEY_DOWN, kDown, 3);
-  shrinkAndRestore(terminal, GetParam().rows, GetParam().columns, "tolvari");
+  shrinkAndRestore(terminal, GetParam().rows, GetParam().columns, GetParam().shown);
   EXPECT_EQ(terminal.waitForScreen(script.model()), "");
   script.type("\r");
   terminal.send("q\r");
@@ -53,11 +76,18 @@ TEST_P(ShrinkThreadViewer, IgnoresKeysAndRepaintsWhenBack) {
   expectHandedBack(terminal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShrinkThreadViewer,
-                         ::testing::Values(Size{24, 80}, Size{25, 79}, Size{20, 70}, Size{1, 1}),
-                         [](const ::testing::TestParamInfo<Size>& size) {
-                           return std::to_string(size.param.rows) + "x" + std::to_string(size.param.columns);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, ShrinkThreadViewer,
+    ::testing::Values(Shrink{24, 80, {notice("tolvari", 24, 80)}},
+                      Shrink{25, 79, {notice("tolvari", 25, 79)}},
+                      Shrink{20, 70, {notice("tolvari", 20, 70)}},
+                      Shrink{
+                          20, 60, {"tolvari needs a terminal of at least 80 x 25; this one is", "60 x 20."}},
+                      Shrink{3, 20, {"tolvari needs a", "terminal of at least", "80 x 25; this one"}},
+                      Shrink{2, 5, {"tolva", "ri"}}, Shrink{1, 1, {}}),
+    [](const ::testing::TestParamInfo<Shrink>& size) {
+      return std::to_string(size.param.rows) + "x" + std::to_string(size.param.columns);
+    });
 
 TEST(Resize, LargerThanNeededShowsTheScreenAtTheCentre) {
   ScreenScript script(programOptions(kTolvari));

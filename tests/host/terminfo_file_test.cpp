@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "support/temporary_folder.h"
 
@@ -38,6 +40,31 @@ TEST(TerminfoFile, ReadsTheFirstEntryFoundFromTerminfoOn) {
   EXPECT_FALSE(readTerminfoEntry("mypipe").has_value());
   EXPECT_FALSE(readTerminfoEntry("no-such-terminal-anywhere").has_value());
   unsetenv("TERMINFO");
+}
+
+// An entry of one's own that is no entry (cut short, or not one at all) is
+// passed over as the terminfo library passes it over: the next place's
+// entry is the terminal's. konsole's own entry keeps its colour erase, and
+// hp2621's its cursor addressing of its own, which refuses it.
+TEST(TerminfoFile, PassesOverAFileThatIsNoEntry) {
+  testing::TemporaryFolder home;
+  namespace fs = std::filesystem;
+  fs::create_directories(home.path() / ".terminfo" / "k");
+  fs::create_directories(home.path() / ".terminfo" / "68");
+  fs::copy_file("/usr/share/terminfo/k/konsole", home.path() / ".terminfo" / "k" / "konsole");
+  fs::resize_file(home.path() / ".terminfo" / "k" / "konsole", 100);
+  std::ofstream(home.path() / ".terminfo" / "68" / "hp2621") << "not an entry\n";
+  const char* before = std::getenv("HOME");
+  const std::string saved = before != nullptr ? before : "";
+  ASSERT_EQ(setenv("HOME", home.path().c_str(), 1), 0);
+
+  const auto konsole = readTerminfoEntry("konsole");
+  const auto hp2621 = readTerminfoEntry("hp2621");
+  setenv("HOME", saved.c_str(), 1);
+  ASSERT_TRUE(konsole.has_value());
+  EXPECT_TRUE(konsole->backColorErase);
+  ASSERT_TRUE(hp2621.has_value());
+  EXPECT_EQ(hp2621->cursorAddress, "\x1b&a%p2%dc%p1%dY");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // once and paints the picture at the new centre.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "real_terminals/real_script.h"
 
 namespace tolvari {
@@ -96,6 +99,51 @@ TEST(CentredInTmux, AResizeRepaintsOnceAtTheNewCentre) {
   if (script.failed()) return;
   terminal.type("q", true);
   EXPECT_EQ(terminal.waitForExit(), 0);
+}
+
+// Smaller than the screen, the notice breaks its lines at spaces, a size
+// kept whole, and shows as much of itself as fits from its start; the screen
+// comes back whole. In tmux and in GNU screen.
+TEST(TooSmall, TheNoticeBreaksAtSpacesAndKeepsItsStart) {
+  const struct {
+    TmuxTerminal::Host host;
+    const char* term;
+  } hosts[] = {{TmuxTerminal::Host::kTmux, "tmux-256color"}, {TmuxTerminal::Host::kGnuScreen, "screen"}};
+  const struct {
+    Size size;
+    std::vector<std::string> shown;
+  } sizes[] = {
+      {{20, 60}, {"tolvari needs a terminal of at least 80 x 25; this one is", "60 x 20."}},
+      {{3, 20}, {"tolvari needs a", "terminal of at least", "80 x 25; this one"}},
+  };
+  for (const auto& host : hosts) {
+    SCOPED_TRACE(host.term);
+    RealScript script(testing::tolvariIn(host.host, host.term), kTmuxRendition);
+    TmuxTerminal& terminal = script.terminal();
+    script.press("Escape", kEscape);
+    for (const auto& c : sizes) {
+      SCOPED_TRACE(nameOf(c.size));
+      terminal.resize(c.size.rows, c.size.columns);
+      const auto showsNotice = [&](const testing::ShownScreen& shown) {
+        for (int row = 0; row < c.size.rows; ++row) {
+          std::string wanted =
+              row < static_cast<int>(c.shown.size()) ? c.shown[static_cast<std::size_t>(row)] : "";
+          wanted.resize(static_cast<std::size_t>(c.size.columns), ' ');
+          if (shown.text(row, 0, c.size.columns) != wanted) return false;
+        }
+        return true;
+      };
+      testing::ShownScreen last;
+      EXPECT_TRUE(terminal.waitFor(showsNotice, &last)) << last.text(0, 0, c.size.columns) << "\n"
+                                                        << last.text(1, 0, c.size.columns) << "\n"
+                                                        << last.text(2, 0, c.size.columns);
+    }
+    terminal.resize(kScreenRows, kScreenColumns);
+    script.expectSameAsModel();
+    if (script.failed()) return;
+    terminal.type("q", true);
+    EXPECT_EQ(terminal.waitForExit(), 0);
+  }
 }
 
 }  // namespace

@@ -253,6 +253,12 @@ Attribute PtyTerminal::attribute(int row, int column) const {
   return makeAttribute(foreground, background);
 }
 
+bool PtyTerminal::reverse(int row, int column) const {
+  VTermScreenCell cell{};
+  vterm_screen_get_cell(screen_, VTermPos{origin_.row + row, origin_.col + column}, &cell);
+  return cell.attrs.reverse != 0;
+}
+
 VTermPos PtyTerminal::cursor() const {
   VTermPos position{};
   vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);

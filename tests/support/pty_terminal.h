@@ -95,6 +95,8 @@ class PtyTerminal {
   int code(int row, int column) const;
   // The PC attribute of a cell, from the colours the terminal shows.
   Attribute attribute(int row, int column) const;
+  // Whether a cell is shown in reverse video.
+  bool reverse(int row, int column) const;
   VTermPos cursor() const;
   bool cursorVisible() const { return cursorVisible_; }
   bool alternateScreen() const { return alternateScreen_; }

@@ -12,6 +12,7 @@
 #include "console/text_screen.h"
 #include "host/interruption.h"
 #include "host/presenter.h"
+#include "host/terminal_description.h"
 #include "host/terminal_session.h"
 #include "support/random_screens.h"
 
@@ -21,10 +22,11 @@ int main(int argc, char** argv) {
   std::mt19937 random(static_cast<std::mt19937::result_type>(std::atoi(argv[1])));
   const int steps = std::atoi(argv[2]);
   try {
-    host::TerminalSession session(host::ScreenRole::kOwner);
+    const host::TerminalDescription terminal;
+    const codec::TerminalTraits traits = codec::traitsFor(terminal.environment());
+    host::TerminalSession session(host::ScreenRole::kOwner, traits);
     TextScreen screen;
-    host::Presenter presenter(screen, codec::traitsFor(codec::environmentOfTerminal()), "renderer_probe",
-                              host::ScreenRole::kOwner);
+    host::Presenter presenter(screen, traits, "renderer_probe", host::ScreenRole::kOwner);
     for (int step = 0; step < steps; ++step) {
       if (step > 0) testing::changeAtRandom(screen, random);
       presenter.present();

@@ -1,0 +1,63 @@
+#include "codec/too_small_notice.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace tolvari::codec {
+
+namespace {
+
+std::string size(int columns, int rows) { return std::to_string(columns) + " x " + std::to_string(rows); }
+
+}  // namespace
+
+std::string tooSmallNotice(std::string_view programName, int neededColumns, int neededRows, int columns,
+                           int rows, const TerminalTraits& traits) {
+  // The words of the sentence; a size is one word.
+  const std::vector<std::string> words = {std::string(programName),
+                                          "needs",
+                                          "a",
+                                          "terminal",
+                                          "of",
+                                          "at",
+                                          "least",
+                                          size(neededColumns, neededRows) + ";",
+                                          "this",
+                                          "one",
+                                          "is",
+                                          size(columns, rows) + "."};
+  std::string notice = "\x1b[0m\x1b(B\x1b[H\x1b[J";
+  int row = 0;
+  std::size_t used = 0;  // the cells of the row written so far
+  // The cells a row holds: the last row one fewer.
+  const auto width = [&] {
+    return static_cast<std::size_t>(std::max(row == rows - 1 ? columns - 1 : columns, 0));
+  };
+  const auto nextRow = [&] {
+    ++row;
+    used = 0;
+    if (row >= rows) return false;
+    notice += "\x1b[";
+    notice += std::to_string(row + 1);
+    notice += traits.addressByHvp ? 'f' : 'H';
+    return true;
+  };
+  for (const std::string& word : words) {
+    if (used > 0 && used + 1 + word.size() > width() && !nextRow()) return notice;
+    if (used > 0) {
+      notice += ' ';
+      ++used;
+    }
+    // A word wider than a row is broken where the row ends.
+    for (std::size_t at = 0; at < word.size();) {
+      if (used == width() && !nextRow()) return notice;
+      const std::size_t piece = std::min(word.size() - at, width() - used);
+      notice.append(word, at, piece);
+      used += piece;
+      at += piece;
+    }
+  }
+  return notice;
+}
+
+}  // namespace tolvari::codec

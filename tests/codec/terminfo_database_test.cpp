@@ -1,0 +1,203 @@
+// Every terminal type of the system's terminfo database (Debian's
+// ncurses-base and ncurses-term), decided by its own entry: refused where
+// the entry cannot address the cursor in the ANSI form, and otherwise sent
+// nothing the entry does not declare (or a measured rule allow) through a
+// session of every screen.
+#include "support/terminfo_database.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "codec/control_sequences.h"
+#include "codec/renderer.h"
+#include "codec/terminal_traits.h"
+#include "codec/terminfo_entry.h"
+#include "codec/too_small_notice.h"
+#include "drill/drill_program.h"
+#include "support/every_screen.h"
+#include "support/headless_tolvari.h"
+#include "tolvari/tolvari_program.h"
+
+namespace tolvari::codec {
+namespace {
+
+using testing::compiledEntry;
+using testing::DeclaredSequences;
+
+// The keyboard of a session that shows the screen through the renderer each
+// time the program waits for a key, as the real program's presenter does.
+class RenderingKeyboard : public ConsoleDevice {
+ public:
+  RenderingKeyboard(const TerminalTraits& traits, const ScreenCells& cells, std::string& out)
+      : renderer_(traits), cells_(cells), out_(out) {}
+
+  Key waitKey() override {
+    present();
+    return keys.waitKey();
+  }
+  void discardTypeAhead() override { keys.discardTypeAhead(); }
+  void bell() override { bell_ = true; }
+  void present() {
+    renderer_.render(cells_, out_);
+    if (bell_) out_ += control::kBell;
+    bell_ = false;
+  }
+
+  testing::ScriptedDevice keys;
+
+ private:
+  Renderer renderer_;
+  const ScreenCells& cells_;
+  std::string& out_;
+  bool bell_ = false;
+};
+
+// What tolvari sends a terminal of these traits through every screen
+// (kEveryScreen), the ways it takes the terminal and leaves it, and the
+// notice of a terminal too small.
+std::string sessionOutput(const TerminalTraits& traits) {
+  std::string out(control::kOwnerEnters);
+  ScreenCells cells;
+  TextScreen screen(cells);
+  RenderingKeyboard keyboard(traits, cells, out);
+  testing::playEveryScreen(keyboard.keys);
+  Console console(screen, keyboard);
+  testing::FakeProgramRunner programs;
+  programs.whileRunning = [&] {
+    TextScreen child(cells);
+    Console childConsole(child, keyboard);
+    programs.status = runDrillProgram(childConsole);
+    screen.takeCursor();
+  };
+  EXPECT_EQ(runTolvari(console, programs), 0);
+  keyboard.present();
+  out += control::kOwnerLeavesCleared;
+  out += traits.addressByHvp ? control::kOwnerLeavesByHvp : control::kOwnerLeaves;
+  out += control::kGuestLeaves;
+  out += control::kCancelSequence;
+  out += tooSmallNotice("tolvari", kScreenColumns, kScreenRows, 60, 20, traits);
+  return out;
+}
+
+// What is sent although an entry may not declare it, each for a reason.
+bool measuredOrFixed(const std::string& sequence, const TerminalTraits& traits, const TerminfoEntry& entry) {
+  static const std::regex kRepeat("\x1b\\[[0-9]*b");
+  static const std::regex kErase("\x1b\\[[0-9]*X");
+  static const std::regex kColumn("\x1b\\[[0-9]*G");
+  static const std::regex kPalette("\x1b\\[[34]8;5;[0-9]+");
+  static const std::regex kTrue("\x1b\\[[34]8;2;[0-9;]+");
+  static const std::regex kMoves("\x1b\\[[0-9]*[ABCD]");
+  static const std::regex kRendition("\x1b\\[(0|7|[349][0-7]|4[0-7]|[34]8;5;[0-9]+)");
+  const auto is = [&](const std::regex& pattern) { return std::regex_match(sequence, pattern); };
+  // What the rules measured where the entry says otherwise: tmux's REP and
+  // ECH, GNU screen's CHA, and the 256 colours of the terminals they name.
+  if (traits.repeat && !entry.repeatCharacter && is(kRepeat)) return true;
+  if (traits.eraseCharacters && !entry.eraseCharacters && is(kErase)) return true;
+  if (traits.columnAddress && !entry.columnAddress && is(kColumn)) return true;
+  if (traits.colors == ColorMode::kPalette256 && entry.colors < 256 && is(kPalette)) return true;
+  // 24-bit colour always in the semicolon form (direct-colour entries give
+  // the colon form).
+  if (traits.colors == ColorMode::kTrueColor && is(kTrue)) return true;
+  // What every accepted terminal is sent whatever its entry lists, the
+  // entry choosing only the cursor address, the erasing, the repeat and the
+  // column move: the moves ECMA-48 gives (line feed, carriage return,
+  // backspace, reverse index, a count of rows or columns up, down, forward
+  // and back) and SGR in the forms of the rendering the traits choose (the
+  // reset, reverse video, the ANSI colours with their bright ones, the
+  // 256-colour entries).
+  if (sequence == "\n" || sequence == "\r" || sequence == "\b" || sequence == "\x1bM" || is(kMoves) ||
+      is(kRendition))
+    return true;
+  // Everywhere: the alternate screen and the shown cursor are DEC private
+  // modes, ignored by a terminal that lacks them; ESC ( B hands back the
+  // ASCII set however the terminal's sets were left; CAN ends a sequence the
+  // drill program may have left half written.
+  return sequence == "\x1b[?1049h" || sequence == "\x1b[?1049l" || sequence == "\x1b[?25h" ||
+         sequence == "\x1b(B" || sequence == "\x18";
+}
+
+// The types the name rules once refused though their entries address the
+// cursor in the ANSI form (a zero-padded one, or HVP's), and types their
+// entries refuse.
+TEST(TerminfoDatabase, EachTypeIsDecidedByItsEntry) {
+  const struct {
+    const char* term;
+    const char* problem;  // a part of the message; null for none
+  } cases[] = {
+      {"vt520", nullptr},
+      {"vt520ansi", nullptr},
+      {"vt525", nullptr},
+      {"adm36", nullptr},
+      {"tvi970", nullptr},
+      {"tvi970-2p", nullptr},
+      {"tvi970-vb", nullptr},
+      {"cs10", nullptr},
+      {"xterm-256color", nullptr},
+      {"vt100", nullptr},
+      {"dumb", "cannot move the cursor;"},
+      {"lpr", "cannot move the cursor;"},
+      {"tty33", "cannot move the cursor;"},
+      {"vt52", "as ANSI terminals do"},
+      {"adm3a", "as ANSI terminals do"},
+      {"wy50", "as ANSI terminals do"},
+      {"hp2621", "as ANSI terminals do"},
+      // Entries whose only clearing is a form of their own (ANSI.SYS: all of
+      // the screen, no erasing below the cursor).
+      {"ansi.sys", "cannot clear its screen as ANSI terminals do"},
+      {"pccons", "cannot clear its screen as ANSI terminals do"},
+  };
+  for (const auto& c : cases) {
+    const std::optional<TerminfoEntry> entry = parseTerminfo(compiledEntry(c.term));
+    ASSERT_TRUE(entry.has_value()) << c.term << " is not in the database";
+    TerminalEnvironment environment{c.term, "", "", "", true};
+    environment.entry = &*entry;
+    const std::string problem = terminalTypeProblem(environment, true);
+    if (c.problem == nullptr) {
+      EXPECT_EQ(problem, "") << c.term;
+    } else {
+      EXPECT_NE(problem.find(c.problem), std::string::npos) << c.term << ": " << problem;
+    }
+  }
+}
+
+TEST(TerminfoDatabase, EveryAcceptedTypeIsSentOnlyWhatItsEntryDeclares) {
+  const std::vector<std::string> names = testing::terminfoNames();
+  ASSERT_GT(names.size(), 1000U) << "the database is not installed (ncurses-term)";
+  std::map<std::tuple<ColorMode, GlyphSet, bool, bool, bool, bool, bool>, std::string> sessions;
+  std::string failures;
+  int accepted = 0;
+  int failed = 0;
+  for (const std::string& term : names) {
+    const std::optional<TerminfoEntry> entry = parseTerminfo(compiledEntry(term));
+    if (!entry) continue;
+    TerminalEnvironment environment{term, "", "", "", true};
+    environment.entry = &*entry;
+    if (!terminalTypeProblem(environment, true).empty()) continue;
+    ++accepted;
+    const TerminalTraits traits = traitsFor(environment);
+    const DeclaredSequences declared(term);
+    ASSERT_TRUE(declared.found()) << term;
+    // The same traits are sent the same: each session is drawn once.
+    const auto key = std::make_tuple(traits.colors, traits.glyphs, traits.repeat, traits.eraseCharacters,
+                                     traits.backgroundErase, traits.columnAddress, traits.addressByHvp);
+    auto [session, added] = sessions.try_emplace(key);
+    if (added) session->second = sessionOutput(traits);
+    const std::string undeclared = declared.undeclared(session->second, [&](const std::string& sequence) {
+      return measuredOrFixed(sequence, traits, *entry);
+    });
+    if (!undeclared.empty()) {
+      ++failed;
+      failures += term + ":\n" + undeclared;
+    }
+  }
+  EXPECT_GT(accepted, 500);
+  EXPECT_EQ(failures, "") << failed << " of " << accepted << " accepted types";
+}
+
+}  // namespace
+}  // namespace tolvari::codec
