@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "command_line/answers.h"
 #include "command_line/command_line.h"
 
 namespace tolvari::host {
@@ -10,6 +14,14 @@ namespace tolvari::host {
 // written (a closed pipe, a full disk), said on standard error; 2 for a
 // refusal. The terminal is not touched, so this works with no terminal at
 // all.
-int answerCommandLine(const command_line::Options& options, const command_line::Program& program);
+// --help lists the options of the table.
+int answerCommandLine(const command_line::Options& options, const command_line::Program& program,
+                      std::span<const command_line::Option> table = command_line::kOptions);
+
+// Writes a reply: its text on standard output, then its lines on standard
+// error. Returns the reply's status, or 1 when standard output could not be
+// written (said on standard error). Neither the terminal nor its modes are
+// touched.
+int writeReply(const command_line::Reply& reply, std::string_view programName);
 
 }  // namespace tolvari::host
