@@ -38,12 +38,23 @@ std::string lowerCase(std::string_view text) {
 }  // namespace
 
 Reply answerQueries(const Options& options, const Answerers& answerers, std::string_view programName) {
+  std::vector<Answer> answers;
+  std::size_t size = 0;
+  for (const Query& query : options.queries) {
+    answers.push_back(answerers[static_cast<std::size_t>(query.kind)](query.arguments));
+    if (!answers.back().misuse.empty())
+      return {"", refusalText(programName, answers.back().misuse), kUsageError};
+    for (const AnswerLine& line : answers.back().lines) size += line.text.size() + 1;
+  }
   Reply reply;
+  // The text form's size, which the tab-separated one is near: the reply is
+  // written once.
+  reply.out.reserve(size + size / 4);
   std::span<const std::string_view> header;
   bool headerWritten = false;
-  for (const Query& query : options.queries) {
-    const Answer answer = answerers[static_cast<std::size_t>(query.kind)](query.arguments);
-    if (!answer.misuse.empty()) return {"", refusalText(programName, answer.misuse), kUsageError};
+  for (std::size_t i = 0; i < answers.size(); ++i) {
+    const Query& query = options.queries[i];
+    const Answer& answer = answers[i];
     if (!answer.refusal.empty()) {
       reply.err += std::string(programName) + ": '" + query.arguments.back() + "': " + answer.refusal + "\n";
       reply.status = kRefusedValue;

@@ -10,11 +10,12 @@ namespace {
 constexpr tolvari::command_line::Program kProgram{
     "drlsize",
     "Usage: drlsize [-C | --no-color] [--help | --version]\n"
-    "  or:  drlsize [--tsv] --drill SIZE... | --list drills\n"
+    "  or:  drlsize [--tsv] QUERY...\n"
     "The drill size cross reference of tolvari (its main menu's item 12), on its\n"
     "own: for a decimal size in inches from .0059 to 2.0000, the American standard\n"
     "twist drill of exactly that size, or the closest smaller and larger ones.\n"
-    "It needs a terminal of at least 80x25; --drill answers on standard output.\n"
+    "It needs a terminal of at least 80x25. A QUERY option (--drill SIZE, --list\n"
+    "drills) answers on standard output instead, with no terminal needed.\n"
     "\n"
     "Keys:\n"
     "  a size, Enter         look it up (out of range: type another)\n"
@@ -31,13 +32,9 @@ constexpr tolvari::command_line::Program kProgram{
 int main(int argc, char** argv) {
   const tolvari::command_line::Options options =
       tolvari::command_line::readCommandLine(argc, argv, tolvari::command_line::kDrillProgramOptions);
-  if (options.request == tolvari::command_line::Request::kAnswer) {
-    return tolvari::host::writeReply(
-        tolvari::command_line::answerQueries(options, tolvari::kDrillProgramAnswerers, kProgram.name),
-        kProgram.name);
-  }
   if (options.request != tolvari::command_line::Request::kRun) {
-    return tolvari::host::answerCommandLine(options, kProgram, tolvari::command_line::kDrillProgramOptions);
+    return tolvari::host::answerCommandLine(options, kProgram, tolvari::command_line::kDrillProgramOptions,
+                                            tolvari::kDrillProgramAnswerers);
   }
   return tolvari::host::runOnTerminal(kProgram.name.data(), tolvari::host::ScreenRole::kGuest, options,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram&) {

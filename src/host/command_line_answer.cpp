@@ -21,8 +21,11 @@ bool writeAll(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int answerCommandLine(const command_line::Options& options, const command_line::Program& program,
-                      std::span<const command_line::Option> table) {
+                      std::span<const command_line::Option> table, const command_line::Answerers& answerers) {
   using command_line::Request;
+  if (options.request == Request::kAnswer) {
+    return writeReply(command_line::answerQueries(options, answerers, program.name), program.name);
+  }
   if (options.request == Request::kRefuse) {
     return writeReply({"", command_line::refusalText(program.name, options.refusal), kBadOption},
                       program.name);

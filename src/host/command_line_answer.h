@@ -9,14 +9,15 @@
 namespace tolvari::host {
 
 // Answers a command line that asks for no screens (options.request is not
-// kRun): --help and --version on standard output, a refusal on standard
-// error. Returns the exit status: 0; 1 when standard output could not be
-// written (a closed pipe, a full disk), said on standard error; 2 for a
-// refusal. The terminal is not touched, so this works with no terminal at
-// all.
-// --help lists the options of the table.
+// kRun): --help (listing the table's options) and --version on standard
+// output, a refusal on standard error, and the queries' answers through the
+// program's answerers (see writeReply). Returns the exit status: 0; 1 when
+// standard output could not be written (a closed pipe, a full disk), said on
+// standard error, or a query's value was refused; 2 for a refusal of the
+// command line. The terminal is not touched, so this works with no terminal
+// at all.
 int answerCommandLine(const command_line::Options& options, const command_line::Program& program,
-                      std::span<const command_line::Option> table = command_line::kOptions);
+                      std::span<const command_line::Option> table, const command_line::Answerers& answerers);
 
 // Writes a reply: its text on standard output, then its lines on standard
 // error. Returns the reply's status, or 1 when standard output could not be

@@ -34,7 +34,10 @@ struct CatalogueRow {
 };
 
 std::vector<CatalogueRow> everyRow() {
+  std::size_t count = 0;
+  for (const CatalogueMenu& menu : kConversionMenus) count += menu.menu.rows.size();
   std::vector<CatalogueRow> rows;
+  rows.reserve(count);
   for (const CatalogueMenu& menu : kConversionMenus) {
     for (const Conversion& row : menu.menu.rows) rows.push_back({menu.item, &row});
   }
@@ -175,23 +178,26 @@ Answer answerConversion(std::span<const std::string> arguments) {
 
 Answer listConversions() {
   const std::vector<CatalogueRow> rows = everyRow();
+  Answer answer{.header = kListHeader};
+  answer.lines.reserve(rows.size());
   std::size_t nameWidth = 0;
   std::size_t labelWidth = 0;
   std::size_t computationWidth = 0;
   for (const CatalogueRow& row : rows) {
-    nameWidth = std::max(nameWidth, row.name().size());
-    labelWidth = std::max(labelWidth, row.row->label.size());
-    computationWidth = std::max(computationWidth, computationText(row.row->computation).size());
+    answer.lines.push_back(
+        {{},
+         {std::to_string(row.item), std::string(row.row->choice), std::string(row.row->label),
+          computationText(row.row->computation), accuracyText(row.row->accuracy)}});
+    const std::vector<std::string>& fields = answer.lines.back().fields;
+    nameWidth = std::max(nameWidth, fields[0].size() + 1 + fields[1].size());
+    labelWidth = std::max(labelWidth, fields[2].size());
+    computationWidth = std::max(computationWidth, fields[3].size());
   }
-  Answer answer{.header = kListHeader};
-  for (const CatalogueRow& row : rows) {
-    const std::string computation = computationText(row.row->computation);
-    const std::string accuracy = accuracyText(row.row->accuracy);
-    answer.lines.push_back({paddedTo(row.name(), nameWidth + 2) +
-                                paddedTo(std::string(row.row->label), labelWidth + 2) +
-                                paddedTo(computation, computationWidth + 2) + accuracy,
-                            {std::to_string(row.item), std::string(row.row->choice),
-                             std::string(row.row->label), computation, accuracy}});
+  // The text form: the columns lined up, two spaces apart.
+  for (command_line::AnswerLine& line : answer.lines) {
+    const std::vector<std::string>& fields = line.fields;
+    line.text = paddedTo(fields[0] + "." + fields[1], nameWidth + 2) + paddedTo(fields[2], labelWidth + 2) +
+                paddedTo(fields[3], computationWidth + 2) + fields[4];
   }
   return answer;
 }

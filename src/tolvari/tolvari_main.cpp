@@ -54,17 +54,15 @@ class TerminalProgramRunner : public tolvari::ProgramRunner {
 }  // namespace
 
 int main(int argc, char** argv) {
-  tolvari::host::noteExecutable(argc > 0 ? argv[0] : nullptr);
   const tolvari::command_line::Options options =
       tolvari::command_line::readCommandLine(argc, argv, tolvari::command_line::kTolvariOptions);
-  if (options.request == tolvari::command_line::Request::kAnswer) {
-    return tolvari::host::writeReply(
-        tolvari::command_line::answerQueries(options, tolvari::kTolvariAnswerers, kProgram.name),
-        kProgram.name);
-  }
   if (options.request != tolvari::command_line::Request::kRun) {
-    return tolvari::host::answerCommandLine(options, kProgram, tolvari::command_line::kTolvariOptions);
+    return tolvari::host::answerCommandLine(options, kProgram, tolvari::command_line::kTolvariOptions,
+                                            tolvari::kTolvariAnswerers);
   }
+  // Before the screens can change what the path is resolved against; an
+  // answer needs no companion program.
+  tolvari::host::noteExecutable(argc > 0 ? argv[0] : nullptr);
   return tolvari::host::runOnTerminal(kProgram.name.data(), tolvari::host::ScreenRole::kOwner, options,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram& children) {
                                         TerminalProgramRunner runner(children);
