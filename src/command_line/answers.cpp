@@ -27,6 +27,14 @@ std::string validArguments(std::span<const std::string> candidates) {
   return text;
 }
 
+// A value as a refusal quotes it: on one line, a control character shown as
+// "?".
+std::string quoted(std::string_view value) {
+  std::string text = "'";
+  for (const char c : value) text += (static_cast<unsigned char>(c) < ' ' || c == '\x7f') ? '?' : c;
+  return text + "'";
+}
+
 std::string lowerCase(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) {
@@ -56,7 +64,8 @@ Reply answerQueries(const Options& options, const Answerers& answerers, std::str
     const Query& query = options.queries[i];
     const Answer& answer = answers[i];
     if (!answer.refusal.empty()) {
-      reply.err += std::string(programName) + ": '" + query.arguments.back() + "': " + answer.refusal + "\n";
+      reply.err +=
+          std::string(programName) + ": " + quoted(query.arguments.back()) + ": " + answer.refusal + "\n";
       reply.status = kRefusedValue;
       continue;
     }

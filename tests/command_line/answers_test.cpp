@@ -55,11 +55,12 @@ TEST(Answers, OneLineEachInOrderAsTextOrUnderAHeaderWhereTheColumnsChange) {
 }
 
 TEST(Answers, ARefusedValueIsOneLineOnStandardErrorAndTheOthersAreStillAnswered) {
-  const Reply r = reply({twiceOf("12"), twiceOf("3"), twiceOf("")}, true);
+  const Reply r = reply({twiceOf("12"), twiceOf("3"), twiceOf(""), twiceOf("4\n5\t")}, true);
   EXPECT_EQ(r.out, "value\ttwice\n3\t6\n");
   EXPECT_EQ(r.err,
             "tolvari: '12': You must enter a number here\n"
-            "tolvari: '': You must enter a number here\n");
+            "tolvari: '': You must enter a number here\n"
+            "tolvari: '4?5?': You must enter a number here\n");
   EXPECT_EQ(r.status, 1);
 }
 
