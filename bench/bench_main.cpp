@@ -1,6 +1,7 @@
 // Runs the benchmarks and prints one table: bytes on the wire against a lower
 // bound and ncurses, start-up against a minimal program, CPU time while
-// waiting, key repeat in the thread viewer, and peak memory.
+// waiting, key repeat in the thread viewer, peak memory, and queries
+// answered into a pipe against the minimal program.
 //
 //   tolvari_bench [--idle-ms N] [--runs N] [--sessions N] [--portable PROGRAM]
 //
@@ -24,6 +25,7 @@
 #include "curses_replay.h"
 #include "lower_bound.h"
 #include "process_stats.h"
+#include "query_run.h"
 #include "scripted_session.h"
 #include "session_driver.h"
 #include "terminfo_moves.h"
@@ -147,6 +149,63 @@ StartUp measureStartUp(int runs) {
     peaks.push_back(peak);
   }
   return {median(ours), median(least), static_cast<long>(median(peaks)), title.size()};
+}
+
+// Figure 6: a query answered into a pipe, exec to exit, and its peak memory,
+// ours and the minimal program writing the same bytes.
+struct QueryFigures {
+  std::string command;
+  std::size_t bytes = 0;
+  std::int64_t oursMicros = 0;
+  std::int64_t minimalMicros = 0;
+  long oursPeakKilobytes = 0;
+  long minimalPeakKilobytes = 0;
+};
+
+QueryFigures measureQuery(const std::vector<std::string>& arguments, int runs) {
+  const std::string minimal = testing::programFolder() + "/minimal_writer";
+  const QueryRun first = runQuery(tolvariProgram(), arguments);
+  if (first.status != 0 || first.out.empty()) throw std::runtime_error("the query was not answered");
+  QueryFigures figures{"tolvari", first.out.size()};
+  for (const std::string& argument : arguments) figures.command += " " + argument;
+  constexpr int kWarmUp = 3;
+  std::vector<std::int64_t> ours;
+  std::vector<std::int64_t> least;
+  std::vector<std::int64_t> oursPeaks;
+  std::vector<std::int64_t> leastPeaks;
+  for (int run = 0; run < kWarmUp + runs; ++run) {
+    const QueryRun a = runQuery(tolvariProgram(), arguments);
+    const QueryRun b = runQuery(minimal, {first.out});
+    if (a.out != first.out || b.out != first.out) throw std::runtime_error("a query answered otherwise");
+    if (run < kWarmUp) continue;
+    ours.push_back(a.micros);
+    least.push_back(b.micros);
+    // Traced, apart from the timed runs.
+    oursPeaks.push_back(peakOfQuery(tolvariProgram(), arguments).value_or(0));
+    leastPeaks.push_back(peakOfQuery(minimal, {first.out}).value_or(0));
+  }
+  figures.oursMicros = median(ours);
+  figures.minimalMicros = median(least);
+  figures.oursPeakKilobytes = static_cast<long>(median(oursPeaks));
+  figures.minimalPeakKilobytes = static_cast<long>(median(leastPeaks));
+  return figures;
+}
+
+void queryRows(const std::vector<QueryFigures>& queries, int runs, std::vector<Row>* rows) {
+  const std::string ofRuns = ", median of " + number(runs);
+  for (const QueryFigures& q : queries) {
+    rows->push_back({"6. Query, exec to exit, `" + q.command + "` (" +
+                         number(static_cast<std::int64_t>(q.bytes)) + " bytes into a pipe)" + ofRuns,
+                     milliseconds(q.oursMicros), "minimal program " + milliseconds(q.minimalMicros),
+                     ratio(q.oursMicros, q.minimalMicros), "≤ 1.5",
+                     yesNo(within(q.oursMicros, q.minimalMicros, 150))});
+  }
+  for (const QueryFigures& q : queries) {
+    rows->push_back({"6. Peak resident memory (VmHWM at its exit), `" + q.command + "`" + ofRuns,
+                     number(q.oursPeakKilobytes) + " kB",
+                     "minimal program " + number(q.minimalPeakKilobytes) + " kB",
+                     ratio(q.oursPeakKilobytes, q.minimalPeakKilobytes), "report", "-"});
+  }
 }
 
 // Figure 4: the Downs written at once into a freshly entered thread viewer.
@@ -479,8 +538,13 @@ int run(const Options& options) {
   std::fprintf(stderr, "key repeat...\n");
   const KeyRepeat repeat = measureKeyRepeat(*steps.last);
 
+  std::fprintf(stderr, "queries, %d runs each...\n", options.runs);
+  const std::vector<QueryFigures> queries = {measureQuery({"--convert", "3.3", "1"}, options.runs),
+                                             measureQuery({"--list", "conversions"}, options.runs)};
+
   std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat);
   if (!options.portable.empty()) portableFigures(options, startUp, peaks, &rows);
+  queryRows(queries, options.runs, &rows);
   printTable(rows);
   printParts(session, bytes.front());
   for (std::size_t i = 0; i < others.size(); ++i) printParts(others[i], bytes[i + 1]);

@@ -5,33 +5,33 @@ namespace tolvari {
 namespace {
 
 constexpr std::array<Conversion, 8> kApothecariesWeightRows = {{
-    {"1", "Number of Grain:", dividedBy(20_dec), " No. of Scruple: "},
-    {"2", "  No. of Scruple:", times(20_dec), " Number of Grain: "},
-    {"3", "  No. of Scruple:", dividedBy(3_dec), " Number of Drams: "},
-    {"4", " Number of Drams:", times(3_dec), "  No. of Scruple: "},
-    {"5", " Number of Drams:", dividedBy(8_dec), "Number of Ounces: "},
-    {"6", "Number of Ounces:", times(8_dec), " Number of Drams: "},
-    {"7", "Number of Ounces:", dividedBy(12_dec), "Number of Pounds: "},
-    {"8", "Number of Pounds:", times(12_dec), "Number of Ounces: "},
+    {"1", "Grain-Scruple", "Number of Grain:", dividedBy(20_dec), " No. of Scruple: "},
+    {"2", "Scruple-Grain", "  No. of Scruple:", times(20_dec), " Number of Grain: "},
+    {"3", "Scruple-Dram", "  No. of Scruple:", dividedBy(3_dec), " Number of Drams: "},
+    {"4", "Dram-Scruple", " Number of Drams:", times(3_dec), "  No. of Scruple: "},
+    {"5", "Dram-Ounce", " Number of Drams:", dividedBy(8_dec), "Number of Ounces: "},
+    {"6", "Ounce-Dram", "Number of Ounces:", times(8_dec), " Number of Drams: "},
+    {"7", "Ounce-Pound", "Number of Ounces:", dividedBy(12_dec), "Number of Pounds: "},
+    {"8", "Pound-Ounce", "Number of Pounds:", times(12_dec), "Number of Ounces: "},
 }};
 
 constexpr std::array<Conversion, 5> kApothecariesLiquidRows = {{
-    {"1", "  No. of Minims:", dividedBy(60_dec), " No. of Drachms: "},
-    {"2", "  No. of Drachms:", times(60_dec), "   No. of Minims: "},
-    {"3", "  No. of Drachms:", dividedBy(8_dec), "No. of Fl.Ounces: "},
-    {"4", "No. of Fl.Ounces:", times(8_dec), "  No. of Drachms: "},
-    {"5", "No. of Fl.Ounces:", dividedBy(16_dec), " Number of Pints: "},
+    {"1", "Minims-Drachms", "  No. of Minims:", dividedBy(60_dec), " No. of Drachms: "},
+    {"2", "Drachms-Minims", "  No. of Drachms:", times(60_dec), "   No. of Minims: "},
+    {"3", "Drachms-Fluid Ounces", "  No. of Drachms:", dividedBy(8_dec), "No. of Fl.Ounces: "},
+    {"4", "Fluid Ounces-Drachms", "No. of Fl.Ounces:", times(8_dec), "  No. of Drachms: "},
+    {"5", "Fluid Ounces-Pints", "No. of Fl.Ounces:", dividedBy(16_dec), " Number of Pints: "},
 }};
 
 constexpr std::array<Conversion, 8> kTroyWeightRows = {{
-    {"1", "Number of Grain:", dividedBy(24_dec), "No.Pennyweights: "},
-    {"2", " No.Pennyweights:", times(24_dec), " Number of Grain: "},
-    {"3", " No.Pennyweights:", dividedBy(20_dec), "Number of Ounces: "},
-    {"4", "Number of Ounces:", times(20_dec), " No.Pennyweights: "},
-    {"5", "Number of Ounces:", dividedBy(12_dec), "Number of Pounds: "},
-    {"6", "Number of Pounds:", times(12_dec), "Number of Ounces: "},
-    {"7", "Number of Grains:", dividedBy(480_dec), "Number of Ounces: "},
-    {"8", "Number of Ounces:", times(480_dec), "Number of Grains: "},
+    {"1", "Grains-Pennyweight(DWT.)", "Number of Grain:", dividedBy(24_dec), "No.Pennyweights: "},
+    {"2", "Pennyweight-Grains", " No.Pennyweights:", times(24_dec), " Number of Grain: "},
+    {"3", "Pennyweight-Ounces", " No.Pennyweights:", dividedBy(20_dec), "Number of Ounces: "},
+    {"4", "Ounces-Pennyweight", "Number of Ounces:", times(20_dec), " No.Pennyweights: "},
+    {"5", "Ounces-Pounds", "Number of Ounces:", dividedBy(12_dec), "Number of Pounds: "},
+    {"6", "Pounds-Ounces", "Number of Pounds:", times(12_dec), "Number of Ounces: "},
+    {"7", "Grains-Ounces", "Number of Grains:", dividedBy(480_dec), "Number of Ounces: "},
+    {"8", "Ounces-Grains", "Number of Ounces:", times(480_dec), "Number of Grains: "},
 }};
 
 }  // namespace

@@ -72,12 +72,38 @@ class Computation {
   std::size_t count_;
 };
 
+// How close a conversion's results lie to the true values, besides the
+// truncation to five decimals. The manual's ACCURACY section and the test
+// against GNU units hold the same.
+struct Accuracy {
+  enum class Kind : std::uint8_t {
+    kExact,          // the true value truncated toward zero
+    kFactorOff,      // a short factor of the original tables kept: every result off by `error`
+    kWithinOneUnit,  // exact steps, but an offset added after a truncated one: within 0.00001
+  };
+  Kind kind = Kind::kExact;
+  // kFactorOff: how far every result lies from the true value, in percent,
+  // "+" where it is larger ("+0.0678"); and the true factor that the row's
+  // stands for, to eight digits ("1.1507794").
+  std::string_view error;
+  std::string_view trueFactor;
+};
+
+constexpr Accuracy factorOff(std::string_view error, std::string_view trueFactor) {
+  return {Accuracy::Kind::kFactorOff, error, trueFactor};
+}
+inline constexpr Accuracy kWithinOneUnit{Accuracy::Kind::kWithinOneUnit, {}, {}};
+
 // One option of a menu.
 struct Conversion {
   std::string_view choice;  // the exact text that selects the row: "1", "2", ...
+  // The option's text on the option lines after "choice." ("Yards-Miles"):
+  // not written by itself, it names the conversion on the command line.
+  std::string_view label;
   std::string_view prompt;  // at row 21, column 5; the number is typed right after it
   Computation computation;
   std::string_view resultLabel;  // at row 21, column 40; the 19-character result follows it
+  Accuracy accuracy = {};
 };
 
 // One conversion menu: its title, the 12 lines of rows 6-17 and its rows in
@@ -121,12 +147,46 @@ constexpr bool isChoiceNumber(std::string_view choice, std::size_t n) {
          choice[1] == static_cast<char>('0' + n % 10);
 }
 
+// "choice.label" stands on one of the option lines as a whole item: at the
+// line's start or after a space, and followed by a space or the line's end.
+constexpr bool isOnTheOptionLines(const Conversion& row, std::span<const FixedLine> lines) {
+  for (const FixedLine& line : lines) {
+    const std::string_view text = line;
+    for (std::size_t at = text.find(row.choice); at != std::string_view::npos;
+         at = text.find(row.choice, at + 1)) {
+      if (at > 0 && text[at - 1] != ' ') continue;
+      std::size_t end = at + row.choice.size();
+      if (text.substr(end, 1) != "." || text.substr(end + 1, row.label.size()) != row.label) continue;
+      end += 1 + row.label.size();
+      if (end == text.size() || text[end] == ' ') return true;
+    }
+  }
+  return false;
+}
+
+// A kept factor's error is a sign, digits, a point and four decimals, under
+// half a percent, and its true factor is given; the other kinds say neither.
+constexpr bool isStatedAccuracy(const Accuracy& accuracy) {
+  if (accuracy.kind != Accuracy::Kind::kFactorOff)
+    return accuracy.error.empty() && accuracy.trueFactor.empty();
+  const std::string_view error = accuracy.error;
+  if (error.size() != 7 || (error[0] != '+' && error[0] != '-') || error.substr(1, 2) != "0." ||
+      error[3] >= '5' || accuracy.trueFactor.empty()) {
+    return false;
+  }
+  for (const char c : error.substr(3)) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 }  // namespace detail
 
 // True when the menu can be drawn and run as laid out: choices are "1", "2",
 // ... in order, every text is plain printable text, everything written
 // stays inside the frame, a prompt ending before the result label's column,
-// and every ratio is one the result's arithmetic can take.
+// and every ratio is one the result's arithmetic can take; and each row's
+// label is its option's text and its accuracy is stated in full.
 constexpr bool checkMenu(const ConversionMenu& menu) {
   namespace layout = conversion_layout;
   const int border = entry_area::kFrameRightColumn;
@@ -148,6 +208,8 @@ constexpr bool checkMenu(const ConversionMenu& menu) {
     if (!detail::fitsBefore(entry_area::kResultColumn + entry_area::kResultWidth, row.resultLabel, border)) {
       return false;
     }
+    if (row.label.empty() || !detail::isOnTheOptionLines(row, menu.optionLines)) return false;
+    if (!detail::isStatedAccuracy(row.accuracy)) return false;
   }
   return true;
 }

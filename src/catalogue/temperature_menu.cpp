@@ -8,12 +8,31 @@ namespace {
 // Kelvin offset is 273.15. Each multiplication or division truncates before
 // the next step, so Fahrenheit to Kelvin keeps the truncated Celsius value.
 constexpr std::array<Conversion, 6> kTemperatureRows = {{
-    {"1", "Deg. Fahrenheit:", {plus(-32_dec), dividedBy(1.8_dec)}, "   Deg. Celsius: "},
-    {"2", "    Deg. Celsius:", {times(1.8_dec), plus(32_dec)}, " Deg. Fahrenheit: "},
-    {"3", " Deg. Fahrenheit:", {plus(-32_dec), dividedBy(1.8_dec), plus(273.15_dec)}, "     Deg. Kelvin: "},
-    {"4", "  Degrees Kelvin:", {plus(-273.15_dec), times(1.8_dec), plus(32_dec)}, " Deg. Fahrenheit: "},
-    {"5", " Degrees Celsius:", plus(273.15_dec), "  Degrees Kelvin: "},
-    {"6", "  Degrees Kelvin:", plus(-273.15_dec), " Degrees Celsius: "},
+    {"1",
+     "Fahrenheit - Celsius",
+     "Deg. Fahrenheit:",
+     {plus(-32_dec), dividedBy(1.8_dec)},
+     "   Deg. Celsius: "},
+    {"2",
+     "Celsius - Fahrenheit",
+     "    Deg. Celsius:",
+     {times(1.8_dec), plus(32_dec)},
+     " Deg. Fahrenheit: ",
+     kWithinOneUnit},
+    {"3",
+     "Fahrenheit - Kelvin",
+     " Deg. Fahrenheit:",
+     {plus(-32_dec), dividedBy(1.8_dec), plus(273.15_dec)},
+     "     Deg. Kelvin: ",
+     kWithinOneUnit},
+    {"4",
+     "Kelvin - Fahrenheit",
+     "  Degrees Kelvin:",
+     {plus(-273.15_dec), times(1.8_dec), plus(32_dec)},
+     " Deg. Fahrenheit: ",
+     kWithinOneUnit},
+    {"5", "Celsius - Kelvin", " Degrees Celsius:", plus(273.15_dec), "  Degrees Kelvin: "},
+    {"6", "Kelvin - Celsius", "  Degrees Kelvin:", plus(-273.15_dec), " Degrees Celsius: "},
 }};
 
 }  // namespace

@@ -115,6 +115,16 @@ class Box {
   std::array<FixedLine, N> lines_;
 };
 
+// The words of a box's line: the line without its frame's first and last
+// characters and the spaces along them.
+constexpr std::string_view insideFrame(std::string_view line) {
+  if (line.size() < 2) return {};
+  std::string_view inside = line.substr(1, line.size() - 2);
+  while (!inside.empty() && inside.front() == ' ') inside.remove_prefix(1);
+  while (!inside.empty() && inside.back() == ' ') inside.remove_suffix(1);
+  return inside;
+}
+
 // One line at a row and column.
 inline void paint(Console& console, int row, int column, const FixedLine& line) {
   console.moveCursor(row, column);

@@ -36,4 +36,6 @@ NumberEntryResult numberEntry(Console& console) {
   return errorBox(console);
 }
 
+std::string_view numberRefusal() { return insideFrame(kErrorBoxLines[1]); }
+
 }  // namespace tolvari

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <variant>
 
 #include "console/console.h"
@@ -16,5 +17,9 @@ using NumberEntryResult = std::variant<Decimal, Leave>;
 // enter a number here" box over rows 12-17, which waits until the user
 // chooses to quit or to go to the main menu; there is no second attempt.
 NumberEntryResult numberEntry(Console& console);
+
+// What the error box says of a malformed number: "You must enter a number
+// here".
+std::string_view numberRefusal();
 
 }  // namespace tolvari

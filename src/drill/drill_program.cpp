@@ -27,13 +27,13 @@ constexpr int kLastBlankRow = 19;
 
 constexpr Panel kPrompt(9, 25, "Input decimal size wanted: ", 27);
 
-constexpr Panel kOutOfRange(11, 27, "Outside acceptable range.", 25);
+constexpr Panel kOutOfRange(11, 27, kOutOfRangeWords, 25);
 
-constexpr Panel kExactHeading(11, 22, 12, "Exact Match!", 11, 35);
+constexpr Panel kExactHeading(11, 22, 12, kExactMatchWords, 11, 35);
 constexpr Panel kExactContinue(16, 22, 2, "Any key to continue or (M)ain menu", 2, 38);
 
-constexpr Panel kSmallerHeading(11, 27, 3, "Closest smaller size:", 4, 28);
-constexpr Panel kLargerHeading(15, 30, 0, "Closest Larger size:", 12, 32);
+constexpr Panel kSmallerHeading(11, 27, 3, kClosestSmallerWords, 4, 28);
+constexpr Panel kLargerHeading(15, 30, 0, kClosestLargerWords, 12, 32);
 constexpr Panel kPairContinue(19, 22, 1, "Any key to continue or (M)ain menu", 3, 38);
 
 constexpr int kSmallerRow = 12;

@@ -1,8 +1,17 @@
 #pragma once
 
+#include <string_view>
+
 #include "console/console.h"
 
 namespace tolvari {
+
+// The words of the drill program's results and its refusal, which its
+// answers from the shell say too.
+inline constexpr std::string_view kExactMatchWords = "Exact Match!";
+inline constexpr std::string_view kClosestSmallerWords = "Closest smaller size:";
+inline constexpr std::string_view kClosestLargerWords = "Closest Larger size:";
+inline constexpr std::string_view kOutOfRangeWords = "Outside acceptable range.";
 
 // The drill size cross reference: paints its panel over whatever the screen
 // shows, then answers one size after another until "m" or "M" is pressed

@@ -133,4 +133,14 @@ Leave romanConverter(Console& console) {
   }
 }
 
+std::string romanRefusal() {
+  // The box's lines between its top and the key it waits for.
+  std::string words;
+  for (std::size_t line = 1; line + 2 < kErrorBoxLines.size(); ++line) {
+    if (!words.empty()) words += ' ';
+    words += insideFrame(kErrorBoxLines[line]);
+  }
+  return words;
+}
+
 }  // namespace tolvari

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "console/console.h"
 #include "navigation/leave.h"
 
@@ -10,5 +12,10 @@ namespace tolvari {
 // again. Goes round its menu, its conversions and its error box until the
 // choice is "m" or "M", and then leaves to the main menu.
 Leave romanConverter(Console& console);
+
+// What the error box says of every refused entry, on one line: "You used
+// more than 20 Roman numerals or entered an invalid character-valid='MDCLXVI'
+// or a number greater than 10000."
+std::string romanRefusal();
 
 }  // namespace tolvari

@@ -101,5 +101,64 @@ TEST(CommandLine, HelpListsTheTable) {
             "drlsize: invalid option -- 'x'\nTry 'drlsize --help' for more information.\n");
 }
 
+struct QueryCase {
+  std::vector<const char*> arguments;
+  Request request;
+  std::vector<Query> queries = {};
+  bool tabSeparated = false;
+  std::string refusal = {};
+};
+
+void PrintTo(const QueryCase& c, std::ostream* out) {
+  for (const char* argument : c.arguments) *out << "'" << argument << "' ";
+}
+
+// A query option's arguments follow it, the first also after "=", whatever
+// they begin with; the queries are kept in order and make the request an
+// answer.
+TEST(CommandLine, QueryOptionsTakeTheirArgumentsInEveryForm) {
+  using enum Request;
+  using enum QueryKind;
+  const std::vector<QueryCase> cases = {
+      {{"--thread", "1/4-20"}, kAnswer, {{kThread, {"1/4-20"}}}},
+      {{"--thread=1/4-20"}, kAnswer, {{kThread, {"1/4-20"}}}},
+      {{"--thr", "1/4-20"}, kAnswer, {{kThread, {"1/4-20"}}}},
+      {{"--thread="}, kAnswer, {{kThread, {""}}}},
+      {{"--convert", "3.3", "1"}, kAnswer, {{kConvert, {"3.3", "1"}}}},
+      {{"--convert=3.3", "-1"}, kAnswer, {{kConvert, {"3.3", "-1"}}}},
+      {{"--roman", "--tsv"}, kAnswer, {{kRoman, {"--tsv"}}}},
+      {{"--tsv", "--gauge", "12", "-C", "--drill", ".25"},
+       kAnswer,
+       {{kGauge, {"12"}}, {kDrill, {".25"}}},
+       true},
+      {{"plain", "--list", "threads", "--", "--thread", "x"}, kAnswer, {{kList, {"threads"}}}},
+      {{"--thread", "x", "--help"}, kHelp, {{kThread, {"x"}}}},
+      {{"--thread"}, kRefuse, {}, false, "option '--thread' requires an argument"},
+      {{"--convert", "3.3"},
+       kRefuse,
+       {},
+       false,
+       "option '--convert' requires two arguments: CONVERSION NUMBER"},
+      {{"--t", "x"}, kRefuse, {}, false, "option '--t' is ambiguous; possibilities: '--tsv' '--thread'"},
+      {{"--tsv"}, kRefuse, {}, true, "option '--tsv' needs a query, such as '--list conversions'"},
+      {{"--tsv=1", "--list", "x"}, kRefuse, {}, false, "option '--tsv' doesn't allow an argument"},
+  };
+  for (const QueryCase& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c));
+    const Options options = parse(c.arguments, kTolvariOptions);
+    EXPECT_EQ(options.request, c.request);
+    EXPECT_EQ(options.refusal, c.refusal);
+    EXPECT_EQ(options.tabSeparated, c.tabSeparated);
+    ASSERT_EQ(options.queries.size(), c.queries.size());
+    for (std::size_t i = 0; i < c.queries.size(); ++i) {
+      EXPECT_EQ(options.queries[i].kind, c.queries[i].kind);
+      EXPECT_EQ(options.queries[i].arguments, c.queries[i].arguments);
+    }
+  }
+  // The drill program has its own queries only.
+  EXPECT_EQ(parse({"--d", ".25"}, kDrillProgramOptions).request, kAnswer);
+  EXPECT_EQ(parse({"--thread", "1/4-20"}, kDrillProgramOptions).refusal, "unrecognized option '--thread'");
+}
+
 }  // namespace
 }  // namespace tolvari::command_line

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "support/drill_cases.h"
 #include "support/screen_text.h"
 #include "support/scripted_device.h"
 
@@ -107,15 +108,7 @@ TEST(DrillProgram, PaintsThePanelOverTheScreenAndAsksForASize) {
 }
 
 TEST(DrillProgram, ShowsAnExactMatchWithTheTableSize) {
-  const struct {
-    const char* line;
-    const char* size;
-    const char* designation;
-  } cases[] = {
-      {".0059", "0.00590", "N.97"}, {"2", "2.00000", "2 IN"},   {".25", "0.25000", "E&1/4"},
-      {"0.125", "0.12500", "1/8 "}, {"1.0", "1.00000", "1 IN"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing::kExactDrillCases) {
     DrillRun d;
     d.keys.line(c.line);
     EXPECT_EQ(d.run(), std::nullopt);
@@ -127,19 +120,7 @@ TEST(DrillProgram, ShowsAnExactMatchWithTheTableSize) {
 }
 
 TEST(DrillProgram, ShowsTheClosestSmallerAndLargerDrills) {
-  const struct {
-    const char* line;
-    const char* smaller;
-    const char* smallerDrill;
-    const char* larger;
-    const char* largerDrill;
-  } cases[] = {
-      {".006", "0.00590", "N.97", "0.00630", "N.96"},
-      {"1.99999", "1.93750", "1 15/16", "2.00000", "2 IN"},
-      {"0.15625", "0.15620", "5/32", "0.15700", "N.22"},
-      {"0.14055", "0.14050", "N.28", "0.14060", "9/64"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing::kPairDrillCases) {
     DrillRun d;
     d.keys.line(c.line);
     EXPECT_EQ(d.run(), std::nullopt);
@@ -151,7 +132,7 @@ TEST(DrillProgram, ShowsTheClosestSmallerAndLargerDrills) {
 }
 
 TEST(DrillProgram, RefusesSizesOutsideTheTableAndAsksAgainOnTheSamePanel) {
-  for (const char* line : {".0058", "2.00001", "0", "-1", "", "abc", "0.005900", "12345678"}) {
+  for (const char* line : testing::kRefusedDrillLines) {
     DrillRun d;
     d.keys.line(line);
     EXPECT_EQ(d.run(), std::nullopt);

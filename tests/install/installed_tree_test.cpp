@@ -9,6 +9,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "install/install_support.h"
 
@@ -119,12 +122,9 @@ TEST(MergedUsrInstall, TolvariFindsTheDrillProgramAndTheLinkResolves) {
   EXPECT_EQ(terminal.waitForExit(), 0);
 }
 
-// The completion file of each program, sourced in bash as bash-completion's
-// loader sources it, completes a command line: its options, and nothing else
-// (no file names, nothing after "--").
-TEST_F(InstalledTree, BashCompletesTheOptions) {
-  // $1 the file, $2 the command, $3 the line up to the cursor.
-  const std::string script = R"(
+// $1 the completion file, $2 the command, $3 the line up to the cursor: what
+// the file offers there.
+constexpr const char* kCompletionScript = R"(
 source "$1" || exit 3
 spec=$(complete -p "$2") || exit 4
 [[ $spec == *' -o '* ]] && exit 5
@@ -137,30 +137,89 @@ COMP_LINE=$3
 COMP_POINT=${#3}
 "$function" "$2" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
 ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}")";
+
+std::string offered(const fs::path& tree, const std::string& command, const std::string& line) {
+  const fs::path file = tree / "share" / "bash-completion" / "completions" / command;
+  const Ran ran = runWithoutTerminal(
+      "/bin/bash", {"--norc", "--noprofile", "-c", kCompletionScript, "bash", file.string(), command, line});
+  EXPECT_EQ(ran.status, 0) << line;
+  EXPECT_EQ(ran.err, "") << line;
+  return ran.out;
+}
+
+// The completion file of each program, sourced in bash as bash-completion's
+// loader sources it, completes a command line: its options, and nothing else
+// (no file names, nothing after "--").
+TEST_F(InstalledTree, BashCompletesTheOptions) {
   struct Case {
     std::string line;
     std::string offered;
+    std::string drillProgramOffers;
   };
   const std::vector<Case> cases = {
-      {"--", "--help\n--version\n--no-color\n"},
-      {"-", "-h\n--help\n--version\n-C\n--no-color\n"},
-      {"--v", "--version\n"},
-      {"plain --he", "--help\n"},
-      {"-- --", ""},
-      {"plain ", ""},
-      {"", ""},
+      {"--", "--help\n--version\n--no-color\n--tsv\n--convert\n--thread\n--gauge\n--drill\n--roman\n--list\n",
+       "--help\n--version\n--no-color\n--tsv\n--drill\n--list\n"},
+      {"-",
+       "-h\n--help\n--version\n-C\n--no-color\n--tsv\n--convert\n--thread\n--gauge\n--drill\n--roman\n--"
+       "list\n",
+       "-h\n--help\n--version\n-C\n--no-color\n--tsv\n--drill\n--list\n"},
+      {"--v", "--version\n", "--version\n"},
+      {"plain --he", "--help\n", "--help\n"},
+      {"--t", "--tsv\n--thread\n", "--tsv\n"},
+      {"-- --", "", ""},
+      {"plain ", "", ""},
+      {"", "", ""},
   };
   for (const char* command : {"tolvari", "drlsize"}) {
-    const fs::path file = tree() / "share" / "bash-completion" / "completions" / command;
     for (const Case& c : cases) {
       const std::string line = std::string(command) + " " + c.line;
-      SCOPED_TRACE(line);
-      const Ran ran = runWithoutTerminal(
-          "/bin/bash", {"--norc", "--noprofile", "-c", script, "bash", file.string(), command, line});
-      EXPECT_EQ(ran.status, 0);
-      EXPECT_EQ(ran.err, "");
-      EXPECT_EQ(ran.out, c.offered);
+      EXPECT_EQ(offered(tree(), command, line),
+                command == std::string("tolvari") ? c.offered : c.drillProgramOffers)
+          << line;
     }
+  }
+}
+
+// The query options' values, which the completion has the program being
+// completed list: each needs no quoting, and the program takes every one.
+TEST_F(InstalledTree, BashCompletesTheQueriesValues) {
+  const std::string tolvari = (tree() / "bin" / "tolvari").string();
+  const std::string drlsize = (tree() / "bin" / "drlsize").string();
+  const struct {
+    std::string line;
+    std::string offered;
+  } cases[] = {
+      {tolvari + " --thread 1/4", "1/4-20\n1/4-24\n1/4-27\n1/4-28\n1/4-32\n"},
+      {tolvari + " --thread 1-", "1-56\n1-64\n1-72\n1-8\n1-12\n1-14\n1-27\n"},
+      {tolvari + " --thr=.1", "--thr=.131-48\n"},
+      {tolvari + " --convert inch", "inch-barleycorn\ninch-centimetres\ninch-millimetres\n"},
+      {tolvari + " --convert sq.rods-r", "sq.rods-rood-r\n"},
+      {tolvari + " --convert 13.", "13.1\n13.2\n13.3\n13.4\n13.5\n13.6\n"},
+      // A label two menus share is offered by neither: their numbers name them.
+      {tolvari + " --convert gallons-l", ""},
+      {tolvari + " --convert 3.3 ", ""},
+      {tolvari + " --gauge 7", "7/0\n7\n"},
+      {tolvari + " --tsv --list ", "threads\ngauges\ndrills\nconversions\n"},
+      {tolvari + " --drill ", ""},
+      {drlsize + " --list ", "drills\n"},
+      {drlsize + " --thread ", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(offered(tree(), "tolvari", c.line), c.offered) << c.line;
+  for (const char* option : {"--convert", "--thread", "--gauge", "--list"}) {
+    SCOPED_TRACE(option);
+    std::vector<std::string> arguments;
+    std::istringstream values(offered(tree(), "tolvari", tolvari + " " + option + " "));
+    for (std::string value; std::getline(values, value);) {
+      EXPECT_EQ(value.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789./-"),
+                std::string::npos)
+          << value;
+      arguments.insert(arguments.end(), {option, value});
+      if (std::string(option) == "--convert") arguments.push_back("1");
+    }
+    EXPECT_GE(arguments.size(), 8u);
+    const Ran ran = runWithoutTerminal(tolvari, arguments);
+    EXPECT_EQ(ran.status, 0);
+    EXPECT_EQ(ran.err, "");
   }
 }
 

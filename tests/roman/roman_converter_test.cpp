@@ -10,6 +10,7 @@
 #include "console/cp437.h"
 #include "support/headless_tolvari.h"
 #include "support/main_menu_picture.h"
+#include "support/roman_cases.h"
 #include "support/screen_text.h"
 #include "support/scripted_device.h"
 
@@ -186,40 +187,8 @@ TEST(ErrorBox, AnyKeyGoesBackToTheMenuWhichKeepsTheRefusedEntry) {
   }
 }
 
-struct EntryCase {
-  const char* choice;
-  std::string entry;
-  // The entry as it stays on row 21 from column 21.
-  std::string shown;
-  // What follows the label from column 57, or nothing for the error box.
-  std::optional<std::string> result;
-};
-
 TEST(RomanConverter, EachEntryGivesItsResultOrTheErrorBox) {
-  const EntryCase cases[] = {
-      {"1", "xiv", "XIV", "    14"},
-      {"1", "IIII", "IIII", "     4"},
-      {"1", std::string(19, 'C') + "D", std::string(19, 'C') + "D", " -1400"},
-      {"1", std::string(20, 'M'), std::string(20, 'M'), " 20000"},
-      {"1", std::string(21, 'M'), std::string(21, 'M'), std::nullopt},
-      {"1", "", "", std::nullopt},
-      {"1", "x i", "X I", std::nullopt},
-      {"1", "14", "14", std::nullopt},
-      {"2", "1994", "1994", "MCMXCIV"},
-      {"2", "007", "007", "VII"},
-      {"2", "10000", "10000", "MMMMMMMMMM"},
-      {"2", "10001", "10001", std::nullopt},
-      {"2", "32767", "32767", std::nullopt},
-      {"2", "0", "0", ""},
-      {"2", "-5", "-5", ""},
-      {"2", "-", "-", ""},
-      {"2", "", "", std::nullopt},
-      {"2", "abc", "abc", std::nullopt},
-      {"2", " 5", " 5", std::nullopt},
-      {"2", "+5", "+5", std::nullopt},
-      {"2", "32768", "32768", std::nullopt},
-  };
-  for (const EntryCase& c : cases) {
+  for (const testing::RomanCase& c : testing::romanCases()) {
     FromMainMenu app;
     app.keys.line(c.choice).line(c.entry);
     ASSERT_TRUE(app.runUntilWaiting());
