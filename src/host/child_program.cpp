@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "console/text_screen.h"
-#include "host/companion_program.h"
+#include "host/child_program_path.h"
 #include "host/interruption.h"
 #include "host/job_control.h"
 #include "host/parent_link.h"
@@ -160,7 +160,7 @@ class ChildWait final : public JobControl::Events {
   // drew.
   void continued() override {
     if (shared_ != nullptr) shared_->takeBack();
-    presenter_.repaintAll();
+    presenter_.assumeUnknown();
     presenter_.present();  // throws when the terminal is gone
     kill(child_, SIGCONT);
   }
@@ -177,7 +177,7 @@ class ChildWait final : public JobControl::Events {
 }  // namespace
 
 std::optional<int> ChildProgram::run(std::string_view fileName) {
-  const std::optional<std::string> path = findCompanionProgram(fileName);
+  const std::optional<std::string> path = findChildProgram(fileName);
   if (!path) return std::nullopt;
   const std::string name(fileName);
   const std::optional<int> status = startAndWait(*path, name);
@@ -242,7 +242,7 @@ void ChildProgram::afterChild(std::optional<int> status, bool resized, bool drew
   // take the terminal over again first.
   presenter_.cancelForeignSequence();
   if (!drewOnPage) session_.resume();
-  presenter_.repaintAll();
+  presenter_.assumeUnknown();
 }
 
 }  // namespace tolvari::host
