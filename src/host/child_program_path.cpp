@@ -104,11 +104,9 @@ std::optional<std::string> childProgramFolderBesideLink(const std::string& folde
   const std::size_t slash = folder.rfind('/');
   if (slash == std::string::npos || slash + 1 == folder.size()) return std::nullopt;
   const std::string usr = folder.substr(0, slash);
-  const std::size_t usrSlash = usr.rfind('/');
-  if (usrSlash == std::string::npos || usr.compare(usrSlash + 1, std::string::npos, "usr") != 0) {
-    return std::nullopt;
-  }
-  const std::string link = usr.substr(0, usrSlash) + folder.substr(slash);
+  constexpr std::string_view kUsr = "/usr";
+  if (!usr.ends_with(kUsr)) return std::nullopt;
+  const std::string link = usr.substr(0, usr.size() - kUsr.size()) + folder.substr(slash);
   struct stat status {};
   char resolved[PATH_MAX];
   if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
