@@ -3,8 +3,8 @@
 #   make run             build and start tolvari in this terminal
 #   make test            set this machine up, build and run every test (also
 #                        under the sanitizers and on the portable path, a short
-#                        run of every fuzz target, and the checks of the
-#                        package and of an install)
+#                        run of every fuzz target, clang-tidy over src/, and
+#                        the checks of the package and of an install)
 #   make check           the same
 #   make install         install under PREFIX (/usr/local), into DESTDIR if given
 #   make uninstall       remove what make install put there (same PREFIX, DESTDIR)
@@ -34,13 +34,14 @@ PORTABLE_PACKAGES = binutils
 PACKAGE_TEST_PACKAGES = $(PACKAGE_PACKAGES) lintian libgtest-dev libvterm-dev
 BENCH_PACKAGES = libncurses-dev libvterm-dev ncurses-term
 FUZZ_PACKAGES = clang libclang-rt-14-dev libvterm-dev
+TIDY_PACKAGES = clang-tidy
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= decimal integer_entry roman key_decoder renderer tolvari drlsize
 FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DBUILD_TESTING=OFF
 
-.PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-package install \
-        uninstall package bench fuzz format clean pictures
+.PHONY: build run test check test-layout test-debug test-sanitize test-portable test-tidy test-fuzz test-package \
+        install uninstall package bench fuzz format clean pictures
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
@@ -67,7 +68,7 @@ package: build
 	  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
 	@ls $(RELEASE)/packages/*.deb $(RELEASE)/packages/*.tar.gz
 
-test: test-layout test-debug test-sanitize test-portable test-fuzz test-package
+test: test-layout test-debug test-sanitize test-portable test-tidy test-fuzz test-package
 
 check: test
 
@@ -103,6 +104,13 @@ test-portable: build
 	@$(CONFIGURE) -B $(PORTABLE_RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
 	@cmake --build $(PORTABLE_RELEASE)
 	scripts/check-portable $(PORTABLE_RELEASE) $(RELEASE)
+
+# The checks of .clang-tidy over every source file of src/, side by side,
+# from the debug build's compile_commands.json; any finding fails.
+test-tidy:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(TIDY_PACKAGES)
+	@$(TEST_CONFIGURE) -B $(BUILD)/debug >/dev/null
+	scripts/check-tidy $(BUILD)/debug $(JOBS)
 
 # The package and an install, from the release build: their contents, lintian,
 # and the installed tolvari run in a pseudo-terminal (by the debug build's
