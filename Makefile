@@ -3,8 +3,8 @@
 #   make run             build and start tolvari in this terminal
 #   make test            set this machine up, build and run every test (also
 #                        under the sanitizers and on the portable path, a short
-#                        run of every fuzz target, and the checks of the
-#                        package and of an install)
+#                        run of every fuzz target, clang-tidy over src/, and
+#                        the checks of the package and of an install)
 #   make check           the same
 #   make install         install under PREFIX (/usr/local), into DESTDIR if given
 #   make uninstall       remove what make install put there (same PREFIX, DESTDIR)
@@ -23,10 +23,13 @@ RELEASE = $(BUILD)/release
 PORTABLE_RELEASE = $(BUILD)/portable-release
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUILD_TESTING=ON -DTOLVARI_REQUIRE_TESTS=ON
+# The tests of pure code run once, in the sanitized build; the debug and the
+# portable builds run those of the host and of the real programs.
+HOST_TESTS_ONLY = -DTOLVARI_PURE_TESTS=OFF
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
 TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen ncurses-bin ncurses-term units
-# The tests in real X terminals (the debug build only), and what the pictures add.
+# The tests in real X terminals (the sanitized build only), and what the pictures add.
 REAL_X_PACKAGES = xvfb xterm rxvt-unicode xfonts-base xdotool x11-utils
 PICTURE_PACKAGES = $(REAL_X_PACKAGES) imagemagick fonts-dejavu-core fonts-noto-mono
 PACKAGE_PACKAGES = dpkg-dev file gzip
@@ -34,13 +37,15 @@ PORTABLE_PACKAGES = binutils
 PACKAGE_TEST_PACKAGES = $(PACKAGE_PACKAGES) lintian libgtest-dev libvterm-dev
 BENCH_PACKAGES = libncurses-dev libvterm-dev ncurses-term
 FUZZ_PACKAGES = clang libclang-rt-14-dev libvterm-dev
+TIDY_PACKAGES = clang-tidy
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= decimal integer_entry roman key_decoder renderer tolvari drlsize
 FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DBUILD_TESTING=OFF
 
-.PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-package install \
-        uninstall package bench fuzz format clean pictures
+.PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-tidy \
+        test-tidy-fuzz-package test-package debug-configured install uninstall package bench fuzz format clean \
+        pictures
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
@@ -67,7 +72,7 @@ package: build
 	  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
 	@ls $(RELEASE)/packages/*.deb $(RELEASE)/packages/*.tar.gz
 
-test: test-layout test-debug test-sanitize test-portable test-fuzz test-package
+test: test-layout test-debug test-sanitize test-portable test-tidy-fuzz-package
 
 check: test
 
@@ -79,39 +84,61 @@ test-layout:
 	@scripts/check-writers
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
-# The tests in real X terminals run here only, not in the builds after it.
+# The tests of the host and of the real programs.
 test-debug:
-	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(REAL_X_PACKAGES)
-	$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=ON
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=OFF $(HOST_TESTS_ONLY)
 	cmake --build $(BUILD)/debug
 	ctest --test-dir $(BUILD)/debug --output-on-failure -j $(JOBS)
 
+# Every test: the only build that runs the tests of pure code and those in
+# real X terminals.
 test-sanitize:
-	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	$(TEST_CONFIGURE) -B $(BUILD)/sanitize -DTOLVARI_SANITIZE=ON
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(REAL_X_PACKAGES)
+	$(TEST_CONFIGURE) -B $(BUILD)/sanitize -DTOLVARI_SANITIZE=ON -DTOLVARI_PURE_TESTS=ON -DTOLVARI_REAL_X=ON
 	cmake --build $(BUILD)/sanitize
 	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
 
 # The portable path (POSIX only: what macOS and the BSDs build), forced on
-# Linux: every test on it, then its release programs checked for the
-# Linux-only calls (against the Linux release build, where they must show).
+# Linux: the tests of what differs on it (the host and the real programs),
+# then its release programs checked for the Linux-only calls (against the
+# Linux release build, where they must show).
 test-portable: build
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PORTABLE_PACKAGES)
-	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON
+	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON $(HOST_TESTS_ONLY)
 	cmake --build $(BUILD)/portable
 	ctest --test-dir $(BUILD)/portable --output-on-failure -j $(JOBS)
 	@$(CONFIGURE) -B $(PORTABLE_RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
 	@cmake --build $(PORTABLE_RELEASE)
 	scripts/check-portable $(PORTABLE_RELEASE) $(RELEASE)
 
+# clang-tidy, the fuzz targets' short runs and the package's checks side by
+# side: none waits on another's time (each fuzz run lasts its 10 seconds,
+# whatever it gets done in them), and together they keep the machine's cores
+# busy. Their packages are installed first, one apt-get at a time.
+test-tidy-fuzz-package:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(TIDY_PACKAGES) $(FUZZ_PACKAGES) \
+	  $(PACKAGE_TEST_PACKAGES)
+	@$(MAKE) --no-print-directory -j3 --output-sync=target test-tidy test-fuzz test-package
+
+# The checks of .clang-tidy over every source file of src/, side by side,
+# from the debug build's compile_commands.json; any finding fails.
+test-tidy: debug-configured
+	@scripts/ensure-packages $(TIDY_PACKAGES)
+	scripts/check-tidy $(BUILD)/debug $(JOBS)
+
+# The debug build configured, once, for the steps that use it side by side.
+debug-configured:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@$(TEST_CONFIGURE) -B $(BUILD)/debug $(HOST_TESTS_ONLY) >/dev/null
+
 # The package and an install, from the release build: their contents, lintian,
 # and the installed tolvari run in a pseudo-terminal (by the debug build's
 # install tests).
 # The packages are made under umask 077: their folders' modes must not follow it.
-test-package:
+test-package: debug-configured
 	@umask 077 && $(MAKE) --no-print-directory package
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(PACKAGE_TEST_PACKAGES)
-	@$(TEST_CONFIGURE) -B $(BUILD)/debug >/dev/null
 	@cmake --build $(BUILD)/debug --target install_tests
 	scripts/check-package $(RELEASE) $(BUILD)/debug/bin/install_tests
 
@@ -130,7 +157,7 @@ bench:
 # how fonts join the block and line characters.
 pictures:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PICTURE_PACKAGES)
-	@$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=ON >/dev/null
+	@$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=ON $(HOST_TESTS_ONLY) >/dev/null
 	@cmake --build $(BUILD)/debug --target real_x_pictures
 	@$(BUILD)/debug/bin/real_x_pictures --gtest_brief=1
 

@@ -43,7 +43,7 @@ between customary, metric, avoirdupois, apothecaries' and troy units (137
 conversions in fixed point, truncated to five decimals), converts
 temperatures and Roman numerals, scrolls a table of 114 screw threads with
 their tap drills, shows 47 wire gauges under six standards, and looks up
-twist drills by decimal size in its companion program drlsize.")
+twist drills by decimal size in its child program drlsize.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_GENERATOR DEB TGZ)

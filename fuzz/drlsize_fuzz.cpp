@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "console/console.h"
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 #include "fuzz_check.h"
 #include "fuzz_keyboard.h"
 #include "screen_checks.h"

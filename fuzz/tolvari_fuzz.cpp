@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 #include "fuzz_check.h"
 #include "fuzz_keyboard.h"
 #include "numbers/error_flag.h"

@@ -180,6 +180,23 @@ constexpr bool isStatedAccuracy(const Accuracy& accuracy) {
   return true;
 }
 
+// One row of a menu, its number-th (from 1): its choice is that number, its
+// ratios are workable, its texts are plain and fit their places, its label
+// stands on the option lines and its accuracy is stated in full.
+constexpr bool isRunnableRow(const Conversion& row, std::size_t number,
+                             std::span<const FixedLine> optionLines, int border) {
+  if (!isChoiceNumber(row.choice, number)) return false;
+  for (const Step& step : row.computation.steps()) {
+    if (!isWorkableRatio(step)) return false;
+  }
+  if (!isPlainText(row.prompt) || !isPlainText(row.resultLabel)) return false;
+  if (!fitsBefore(entry_area::kPromptColumn, row.prompt, entry_area::kResultColumn)) return false;
+  if (!fitsBefore(entry_area::kResultColumn + entry_area::kResultWidth, row.resultLabel, border))
+    return false;
+  if (row.label.empty() || !isOnTheOptionLines(row, optionLines)) return false;
+  return isStatedAccuracy(row.accuracy);
+}
+
 }  // namespace detail
 
 // True when the menu can be drawn and run as laid out: choices are "1", "2",
@@ -198,18 +215,7 @@ constexpr bool checkMenu(const ConversionMenu& menu) {
     if (!detail::isPlainText(line) || !detail::fitsBefore(layout::kOptionColumn, line, border)) return false;
   }
   for (std::size_t i = 0; i < menu.rows.size(); ++i) {
-    const Conversion& row = menu.rows[i];
-    if (!detail::isChoiceNumber(row.choice, i + 1)) return false;
-    for (const Step& step : row.computation.steps()) {
-      if (!detail::isWorkableRatio(step)) return false;
-    }
-    if (!detail::isPlainText(row.prompt) || !detail::isPlainText(row.resultLabel)) return false;
-    if (!detail::fitsBefore(entry_area::kPromptColumn, row.prompt, entry_area::kResultColumn)) return false;
-    if (!detail::fitsBefore(entry_area::kResultColumn + entry_area::kResultWidth, row.resultLabel, border)) {
-      return false;
-    }
-    if (row.label.empty() || !detail::isOnTheOptionLines(row, menu.optionLines)) return false;
-    if (!detail::isStatedAccuracy(row.accuracy)) return false;
+    if (!detail::isRunnableRow(menu.rows[i], i + 1, menu.optionLines, border)) return false;
   }
   return true;
 }

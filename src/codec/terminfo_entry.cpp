@@ -131,7 +131,7 @@ CursorAddressing cursorAddressing(std::string_view cup) {
     if (end < form.size() && form[end] == 'd') form.erase(at + 1, end - at - 1);
   }
   for (const std::string_view ansi : {"\x1b[%i%p1%d;%p2%d", "%i\x1b[%p1%d;%p2%d"}) {
-    if (form.size() != ansi.size() + 1 || form.compare(0, ansi.size(), ansi) != 0) continue;
+    if (form.size() != ansi.size() + 1 || !form.starts_with(ansi)) continue;
     if (form.back() == 'H') return CursorAddressing::kCup;
     if (form.back() == 'f') return CursorAddressing::kHvp;
   }

@@ -1,8 +1,8 @@
 #include "command_line/command_line.h"
-#include "drill/drill_answers.h"
-#include "drill/drill_program.h"
+#include "drill_answers/drill_answers.h"
+#include "drill_screen/drill_screen.h"
 #include "host/command_line_answer.h"
-#include "host/program_main.h"
+#include "host/run_on_terminal.h"
 
 namespace {
 

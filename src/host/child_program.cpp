@@ -3,16 +3,17 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <vector>
 
 #include "console/text_screen.h"
-#include "host/companion_program.h"
+#include "host/child_program_path.h"
 #include "host/interruption.h"
 #include "host/job_control.h"
+#include "host/monotonic_clock.h"
 #include "host/parent_link.h"
 #include "host/pipe.h"
 #include "host/presenter.h"
@@ -100,17 +101,13 @@ pid_t startProgram(const char* path, char* const* arguments, char* const* enviro
 // Whether the child ended (and was waited for) within the time given; sleeps
 // until a signal comes or the time is up.
 bool endsWithin(pid_t child, int milliseconds) {
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
+  const std::int64_t start = monotonicMilliseconds();
   for (;;) {
     // Forgotten first: the child's end then wakes the poll below.
     signals::forget(SIGCHLD);
     const pid_t waited = waitpid(child, nullptr, WNOHANG);
     if (waited == child || (waited < 0 && errno != EINTR)) return true;
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    const long left =
-        milliseconds - ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000);
+    const std::int64_t left = milliseconds - (monotonicMilliseconds() - start);
     if (left <= 0) return false;
     pollfd wake{signals::wakeFd(), POLLIN, 0};
     poll(&wake, 1, static_cast<int>(left));
@@ -160,7 +157,7 @@ class ChildWait final : public JobControl::Events {
   // drew.
   void continued() override {
     if (shared_ != nullptr) shared_->takeBack();
-    presenter_.repaintAll();
+    presenter_.assumeUnknown();
     presenter_.present();  // throws when the terminal is gone
     kill(child_, SIGCONT);
   }
@@ -177,7 +174,7 @@ class ChildWait final : public JobControl::Events {
 }  // namespace
 
 std::optional<int> ChildProgram::run(std::string_view fileName) {
-  const std::optional<std::string> path = findCompanionProgram(fileName);
+  const std::optional<std::string> path = findChildProgram(fileName);
   if (!path) return std::nullopt;
   const std::string name(fileName);
   const std::optional<int> status = startAndWait(*path, name);
@@ -242,7 +239,7 @@ void ChildProgram::afterChild(std::optional<int> status, bool resized, bool drew
   // take the terminal over again first.
   presenter_.cancelForeignSequence();
   if (!drewOnPage) session_.resume();
-  presenter_.repaintAll();
+  presenter_.assumeUnknown();
 }
 
 }  // namespace tolvari::host

@@ -15,9 +15,9 @@ class Presenter;
 class SharedScreen;
 class TerminalSession;
 
-// Runs a companion program, found beside the running executable or in its
-// companion folder only (never in the current directory or a search path;
-// see findCompanionProgram), as the one child on this terminal and on the
+// Runs a child program, found beside the running executable or in its
+// child programs' folder only (never in the current directory or a search path;
+// see findChildProgram), as the one child on this terminal and on the
 // shared screen, and waits for it.
 class ChildProgram {
  public:

@@ -5,23 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
-#include <cstdint>
 
 #include "host/interruption.h"
+#include "host/monotonic_clock.h"
 
 namespace tolvari::host {
-
-namespace {
-
-// Now, on the clock the key decoder's waits are counted on.
-std::int64_t milliseconds() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-}  // namespace
 
 Key EventLoop::waitKey() {
   for (;;) {
@@ -29,7 +17,7 @@ Key EventLoop::waitKey() {
     presenter_.present();
     // A lone Escape, or a sequence or string cut off, is waited for only so
     // long from its start.
-    const int wait = decoder_.waitingForMore() ? decoder_.millisecondsToWait(milliseconds()) : -1;
+    const int wait = decoder_.waitingForMore() ? decoder_.millisecondsToWait(monotonicMilliseconds()) : -1;
     if (wait == 0) {
       decoder_.timeOut();
     } else {
@@ -63,7 +51,7 @@ void EventLoop::readInput(int timeout) {
   const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
   if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) throw ProgramInterrupted{SIGHUP};
   if (n > 0) {
-    decoder_.feed({bytes, static_cast<std::size_t>(n)}, milliseconds());
+    decoder_.feed({bytes, static_cast<std::size_t>(n)}, monotonicMilliseconds());
     // Keys typed while the terminal is too small are ignored.
     if (presenter_.tooSmall()) decoder_.dropDecodedKeys();
   }

@@ -6,14 +6,18 @@ namespace tolvari::host {
 
 class TerminalSession;
 
-// The one place a program waits, for a key or for its child program, and what
-// it does with the signals that arrive meanwhile: a termination signal ends
-// the program (ProgramInterrupted is thrown), Ctrl-Z hands the terminal back
-// and stops the program as it would any other, and on continuing the program
+// Where a program waits for a key or for its child program, and what it does
+// with the signals that arrive meanwhile: a termination signal ends the
+// program (ProgramInterrupted is thrown), Ctrl-Z hands the terminal back and
+// stops the program as it would any other, and on continuing the program
 // takes the terminal over again; when the system refuses the stop (no shell
 // to continue the program), it takes the terminal back at once. A resize,
 // the continuing and a child's change of state are passed on to whoever
-// waits, which knows what they mean to it.
+// waits, which knows what they mean to it. The program's other waits take
+// no part in job control: a write waiting for the terminal to take output
+// gives way to a termination only, and the way out's writes give up after a
+// moment (terminal_output); a child asked to end gets a moment's grace
+// (child_program).
 class JobControl {
  public:
   // What the one waiting does on the signals it is told of.

@@ -38,9 +38,9 @@ class Presenter {
   // The terminal shows what the model holds (another program drew it), with
   // its colours and cursor unknown.
   void assumeShown();
-  // What the terminal shows is unknown: the next present clears it and
-  // paints every cell.
-  void repaintAll() { renderer_.invalidate(); }
+  // What the terminal shows is unknown (another program may have drawn
+  // anything): the next present clears it and paints every cell.
+  void assumeUnknown() { renderer_.invalidate(); }
   // Cancels an escape sequence another program may have left half written.
   void cancelForeignSequence();
 

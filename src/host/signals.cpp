@@ -73,18 +73,13 @@ void handle(int s, void (*handler)(int), int flags) {
   sigaction(s, &action, nullptr);
 }
 
-// Calls f with each termination signal, until it returns true; whether one did.
+// Calls f with each termination signal.
 template <typename F>
-bool anyTermination(F f) {
-  for (const int s : kTerminations) {
-    if (f(s)) return true;
-  }
+void forEachTermination(F f) {
+  for (const int s : kTerminations) f(s);
 #if defined(SIGRTMIN) && defined(SIGRTMAX)
-  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) {
-    if (f(s)) return true;
-  }
+  for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) f(s);
 #endif
-  return false;
 }
 
 }  // namespace
@@ -93,10 +88,7 @@ bool setUp() { return pipeEnds[0] >= 0 || openPipe(pipeEnds, true); }
 
 void install() {
   // No SA_RESTART: a blocked call returns, so a termination is seen at once.
-  anyTermination([](int s) {
-    handle(s, onSignal, 0);
-    return false;
-  });
+  forEachTermination([](int s) { handle(s, onSignal, 0); });
   for (const int s : kPassedOn) handle(s, onSignal, 0);
   stack_t stack{};
   stack.ss_sp = crashStack;
@@ -107,7 +99,9 @@ void install() {
 }
 
 bool isTermination(int s) {
-  return anyTermination([s](int t) { return t == s; });
+  bool found = false;
+  forEachTermination([s, &found](int t) { found = found || t == s; });
+  return found;
 }
 
 int wakeFd() { return pipeEnds[0]; }
@@ -138,9 +132,8 @@ void forget(int s) { pending[s] = 0; }
 
 int pendingTermination() {
   int found = 0;
-  anyTermination([&found](int s) {
-    if (pending[s]) found = s;
-    return found != 0;
+  forEachTermination([&found](int s) {
+    if (found == 0 && pending[s]) found = s;
   });
   return found;
 }

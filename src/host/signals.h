@@ -5,8 +5,8 @@
 namespace tolvari::host {
 
 // Signals reach the program as flags, one for each kind, and a pipe that
-// wakes the one place that waits (for a key, or for a child program), so it
-// sees them alongside its input. The handlers only raise a flag and, when it
+// wakes whatever waits (for a key, for a child program, for the terminal to
+// take output), so it sees them alongside its input. The handlers only raise a flag and, when it
 // was down, write one byte to the pipe: however many signals come, and
 // however long nobody reads the pipe, none is lost; many of one kind count
 // as one.

@@ -3,12 +3,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "host/interruption.h"
+#include "host/monotonic_clock.h"
 #include "host/parent_link.h"
 #include "host/signals.h"
 
@@ -40,12 +41,6 @@ int openAgain() {
   return name != nullptr ? open(name, kOwnFlags) : -1;
 }
 #endif
-
-long millisecondsSince(const timespec& start) {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
-}
 
 // Makes fd non-blocking for the brief write, noting the flags to put back;
 // again should another process sharing the opening have put them back.
@@ -101,10 +96,9 @@ void writeQuietly(std::string_view bytes) {
 }
 
 void writeBriefly(int fd, const char* bytes, std::size_t length) {
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
+  const std::int64_t start = monotonicMilliseconds();
   while (length > 0) {
-    const long waited = millisecondsSince(start);
+    const std::int64_t waited = monotonicMilliseconds() - start;
     if (waited >= kPatienceMilliseconds) break;
     keepNonBlocking(fd);
     const ssize_t n = write(fd, bytes, length);

@@ -34,44 +34,67 @@ Decimal low64(Wide v) {
 
 }  // namespace
 
-bool parseDecimal(std::string_view text, Decimal& destination) {
-  errorFlag = 0;
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (negative) i = 1;
+namespace {
+
+// A typed number without its sign, read one character at a time: its points,
+// its digits before and after the first point, and the values of the first
+// 12 and 5 of them.
+struct NumberText {
   int points = 0;
   int integerDigits = 0;
   int fractionDigits = 0;
   std::uint64_t whole = 0;
   std::uint64_t fraction = 0;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
+
+  // False for a character that is neither a digit nor a point.
+  bool read(char c) {
     if (c == '.') {
       ++points;
-    } else if (c >= '0' && c <= '9') {
-      const auto digit = static_cast<std::uint64_t>(c - '0');
-      if (points == 0) {
-        ++integerDigits;
-        if (integerDigits <= kMaxIntegerDigits) whole = whole * 10 + digit;
-      } else {
-        ++fractionDigits;
-        if (fractionDigits <= kMaxFractionDigits) fraction = fraction * 10 + digit;
-      }
+      return true;
+    }
+    if (c < '0' || c > '9') return false;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (points == 0) {
+      ++integerDigits;
+      if (integerDigits <= kMaxIntegerDigits) whole = whole * 10 + digit;
     } else {
+      ++fractionDigits;
+      if (fractionDigits <= kMaxFractionDigits) fraction = fraction * 10 + digit;
+    }
+    return true;
+  }
+
+  // At most one point, with a digit after it; a digit before it when there
+  // is none; at most 12 digits before the point and 5 after it.
+  bool wellFormed() const {
+    if (points > 1 || (points == 1 && fractionDigits == 0) || (points == 0 && integerDigits == 0)) {
+      return false;
+    }
+    return integerDigits <= kMaxIntegerDigits && fractionDigits <= kMaxFractionDigits;
+  }
+};
+
+}  // namespace
+
+bool parseDecimal(std::string_view text, Decimal& destination) {
+  errorFlag = 0;
+  const bool negative = text.starts_with('-');
+  if (negative) text.remove_prefix(1);
+  NumberText number;
+  for (const char c : text) {
+    if (!number.read(c)) {
       errorFlag = 1;
       return false;
     }
   }
-  const bool malformed = points > 1 || (points == 1 && fractionDigits == 0) ||
-                         (points == 0 && integerDigits == 0) || integerDigits > kMaxIntegerDigits ||
-                         fractionDigits > kMaxFractionDigits;
-  if (malformed) {
+  if (!number.wellFormed()) {
     errorFlag = 1;
     return false;
   }
-  for (int k = fractionDigits; k < kMaxFractionDigits; ++k) fraction *= 10;
+  std::uint64_t fraction = number.fraction;
+  for (int k = number.fractionDigits; k < kMaxFractionDigits; ++k) fraction *= 10;
   // At most 12 integer digits: the value always fits in 64 bits.
-  const auto value = static_cast<std::int64_t>(whole * Decimal::kScale + fraction);
+  const auto value = static_cast<std::int64_t>(number.whole * Decimal::kScale + fraction);
   destination = Decimal::fromScaled(negative ? -value : value);
   return true;
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "drill/drill_answers.h"
+#include "drill_answers/drill_answers.h"
 
 namespace tolvari {
 

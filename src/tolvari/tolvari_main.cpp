@@ -1,9 +1,9 @@
 #include "command_line/command_line.h"
-#include "drill_lookup/program_runner.h"
+#include "drill_start/program_runner.h"
 #include "host/child_program.h"
+#include "host/child_program_path.h"
 #include "host/command_line_answer.h"
-#include "host/companion_program.h"
-#include "host/program_main.h"
+#include "host/run_on_terminal.h"
 #include "queries/tolvari_answers.h"
 #include "tolvari/tolvari_program.h"
 
@@ -41,7 +41,7 @@ constexpr tolvari::command_line::Program kProgram{
     "  tolvari --roman MCMXCIV             1994 (--roman 1994: MCMXCIV)\n"
     "  tolvari --tsv --list conversions    every conversion, its factor and accuracy\n"};
 
-// The screens start companion programs through the terminal's child start.
+// The screens start child programs through the terminal's child start.
 class TerminalProgramRunner : public tolvari::ProgramRunner {
  public:
   explicit TerminalProgramRunner(tolvari::host::ChildProgram& children) : children_(children) {}
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
                                             tolvari::kTolvariAnswerers);
   }
   // Before the screens can change what the path is resolved against; an
-  // answer needs no companion program.
+  // answer needs no child program.
   tolvari::host::noteExecutable(argc > 0 ? argv[0] : nullptr);
   return tolvari::host::runOnTerminal(kProgram.name.data(), tolvari::host::ScreenRole::kOwner, options,
                                       [](tolvari::Console& console, tolvari::host::ChildProgram& children) {

@@ -9,7 +9,7 @@
 #include "catalogue/standard_math_menu.h"
 #include "catalogue/temperature_menu.h"
 #include "conversion/conversion_menu_screen.h"
-#include "drill_lookup/drill_lookup.h"
+#include "drill_start/drill_start.h"
 #include "main_menu/main_menu.h"
 #include "main_menu/title_screen.h"
 #include "navigation/leave.h"

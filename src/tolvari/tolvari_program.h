@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/console.h"
-#include "drill_lookup/program_runner.h"
+#include "drill_start/program_runner.h"
 
 namespace tolvari {
 

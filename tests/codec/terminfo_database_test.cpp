@@ -18,7 +18,7 @@
 #include "codec/terminal_traits.h"
 #include "codec/terminfo_entry.h"
 #include "codec/too_small_notice.h"
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 #include "support/every_screen.h"
 #include "support/headless_tolvari.h"
 #include "tolvari/tolvari_program.h"

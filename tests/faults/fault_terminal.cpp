@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "catalogue/standard_math_menu.h"
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 #include "support/screen_script.h"
 #include "tolvari/tolvari_program.h"
 

@@ -110,37 +110,20 @@ INSTANTIATE_TEST_SUITE_P(EveryOther, OtherEndingSignal,
                            return nameOf(std::get<0>(test.param)) + "_" + signalName(std::get<1>(test.param));
                          });
 
-// A stack of 20 to 26 KB: the program overflows it, at a place that
-// depends on where the system puts the stack, so several runs of each. Each
-// that gets to the title screen is taken to the main menu and out; however
-// it ends, the terminal must be handed back. (An overflow before the program
-// touches the terminal ends it by the crash, or with status 1 where a
-// sanitizer reports it.)
+// A crash for want of stack, certain and with the terminal taken: the
+// program's stack overflows at its first read of a key (faults/preload/).
+// The crash handler, on a stack of its own, hands the terminal back, and the
+// program dies by the crash.
 TEST(StackOverflow, TheCrashHandsTheTerminalBack) {
-  for (const int kilobytes : {20, 22, 24, 26}) {
-    PtyTerminal::Options options = programOptions(kTolvari);
-    options.inChild = [kilobytes] {
-      noCoreFiles();
-      const rlimit tiny{static_cast<rlim_t>(kilobytes) * 1024, static_cast<rlim_t>(kilobytes) * 1024};
-      setrlimit(RLIMIT_STACK, &tiny);
-    };
-    for (int run = 0; run < 5; ++run) {
-      PtyTerminal terminal(options);
-      const auto shows = [&](int row, int column, std::string_view text) {
-        return terminal.waitFor(
-            [&] { return terminal.exited() || terminal.text(row, column).substr(0, text.size()) == text; });
-      };
-      if (shows(15, 32, "Any key to begin") && !terminal.exited()) {
-        terminal.send("x");
-        if (shows(15, 23, "Number of choice or (Q) to quit?") && !terminal.exited()) terminal.send("q\r");
-      }
-      const std::optional<int> status = terminal.waitForExit(std::chrono::seconds(5));
-      const bool untouched = terminal.output().find("\x1b[?1049h") == std::string::npos;
-      EXPECT_TRUE(status == 0 || status == 128 + SIGSEGV || (status == 1 && untouched))
-          << kilobytes << " KB, run " << run << ": status " << status.value_or(-1);
-      expectHandedBack(terminal);
-    }
-  }
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.environment.push_back(std::string("LD_PRELOAD=") + TOLVARI_STACK_OVERFLOW);
+  options.environment.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+  options.inChild = noCoreFiles;
+  PtyTerminal terminal(options);
+  ASSERT_TRUE(terminal.waitForText(15, 32, "Any key to begin"));
+  terminal.send("x");
+  EXPECT_EQ(terminal.waitForExit(std::chrono::seconds(5)), 128 + SIGSEGV);
+  expectHandedBack(terminal);
 }
 
 }  // namespace

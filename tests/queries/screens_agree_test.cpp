@@ -11,8 +11,8 @@
 
 #include "catalogue/conversion_menus.h"
 #include "command_line/answers.h"
-#include "drill/drill_answers.h"
-#include "drill/drill_program.h"
+#include "drill_answers/drill_answers.h"
+#include "drill_screen/drill_screen.h"
 #include "queries/tolvari_answers.h"
 #include "support/drill_cases.h"
 #include "support/headless_tolvari.h"

@@ -1,6 +1,6 @@
 #include "support/headless_tolvari.h"
 
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 #include "tolvari/tolvari_program.h"
 
 namespace tolvari::testing {

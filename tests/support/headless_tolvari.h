@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "drill_lookup/program_runner.h"
+#include "drill_start/program_runner.h"
 #include "support/scripted_device.h"
 
 namespace tolvari::testing {

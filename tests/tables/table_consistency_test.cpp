@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "drill/drill_table.h"
+#include "drill_table/drill_table.h"
 #include "tables/thread_table.h"
 #include "tables/wire_gauge_table.h"
 

@@ -1,4 +1,4 @@
-#include "drill/find_drill.h"
+#include "drill_table/find_drill.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drill/drill_table.h"
+#include "drill_table/drill_table.h"
 
 namespace tolvari {
 namespace {

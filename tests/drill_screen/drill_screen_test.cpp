@@ -1,4 +1,4 @@
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -101,13 +101,13 @@ void closestPair(ScreenPicture& p, const std::string& smaller, const std::string
   p.write(19, 22, " Any key to continue or (M)ain menu   ", kText);
 }
 
-TEST(DrillProgram, PaintsThePanelOverTheScreenAndAsksForASize) {
+TEST(DrillScreen, PaintsThePanelOverTheScreenAndAsksForASize) {
   DrillRun d;
   EXPECT_EQ(d.run(), std::nullopt);
   EXPECT_EQ(d.differences(d.panel(), 9, 52), "");
 }
 
-TEST(DrillProgram, ShowsAnExactMatchWithTheTableSize) {
+TEST(DrillScreen, ShowsAnExactMatchWithTheTableSize) {
   for (const auto& c : testing::kExactDrillCases) {
     DrillRun d;
     d.keys.line(c.line);
@@ -119,7 +119,7 @@ TEST(DrillProgram, ShowsAnExactMatchWithTheTableSize) {
   }
 }
 
-TEST(DrillProgram, ShowsTheClosestSmallerAndLargerDrills) {
+TEST(DrillScreen, ShowsTheClosestSmallerAndLargerDrills) {
   for (const auto& c : testing::kPairDrillCases) {
     DrillRun d;
     d.keys.line(c.line);
@@ -131,7 +131,7 @@ TEST(DrillProgram, ShowsTheClosestSmallerAndLargerDrills) {
   }
 }
 
-TEST(DrillProgram, RefusesSizesOutsideTheTableAndAsksAgainOnTheSamePanel) {
+TEST(DrillScreen, RefusesSizesOutsideTheTableAndAsksAgainOnTheSamePanel) {
   for (const char* line : testing::kRefusedDrillLines) {
     DrillRun d;
     d.keys.line(line);
@@ -143,7 +143,7 @@ TEST(DrillProgram, RefusesSizesOutsideTheTableAndAsksAgainOnTheSamePanel) {
   }
 }
 
-TEST(DrillProgram, AResultCoversTheRefusalAndTheEarlierEntryStaysBeyondTheNewOne) {
+TEST(DrillScreen, AResultCoversTheRefusalAndTheEarlierEntryStaysBeyondTheNewOne) {
   {
     DrillRun d;
     d.keys.line("12345678").line("abcdefghij").line("1.99999");
@@ -164,7 +164,7 @@ TEST(DrillProgram, AResultCoversTheRefusalAndTheEarlierEntryStaysBeyondTheNewOne
   }
 }
 
-TEST(DrillProgram, MOrTheRightArrowAfterAResultEndsWithStatusZero) {
+TEST(DrillScreen, MOrTheRightArrowAfterAResultEndsWithStatusZero) {
   for (const Key key : {Key{'m', false}, Key{'M', false}, testing::kRight}) {
     DrillRun d;
     d.keys.line(".25").press({key});
@@ -178,7 +178,7 @@ TEST(DrillProgram, MOrTheRightArrowAfterAResultEndsWithStatusZero) {
   }
 }
 
-TEST(DrillProgram, AnyOtherKeyRepaintsThePanelForTheNextSize) {
+TEST(DrillScreen, AnyOtherKeyRepaintsThePanelForTheNextSize) {
   for (const Key key :
        {testing::kEnter, testing::kEscape, Key{'x', false}, Key{' ', false}, testing::kLeft, testing::kF1}) {
     DrillRun d;

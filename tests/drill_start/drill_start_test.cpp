@@ -14,7 +14,7 @@ using testing::ScreenPicture;
 
 constexpr Attribute kFrame = testing::kMenuFrame;
 
-TEST(DrillLookup, StartsTheDrillProgramKeepsItsStatusAndRedrawsTheMenu) {
+TEST(DrillStart, StartsTheDrillProgramKeepsItsStatusAndRedrawsTheMenu) {
   const struct {
     int status;
     int flag;

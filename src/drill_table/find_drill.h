@@ -23,6 +23,13 @@ struct DrillMatch {
 // when it is none (0 is then refused as out of range).
 Decimal drillSizeFromLine(std::string_view line);
 
+// The words each outcome and the refusal are shown with, on the drill
+// program's screen and in its answers from the shell.
+inline constexpr std::string_view kExactMatchWords = "Exact Match!";
+inline constexpr std::string_view kClosestSmallerWords = "Closest smaller size:";
+inline constexpr std::string_view kClosestLargerWords = "Closest Larger size:";
+inline constexpr std::string_view kOutOfRangeWords = "Outside acceptable range.";
+
 // True from the smallest drill's size to the largest's, both included.
 bool isAcceptableDrillSize(Decimal size);
 

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A tree of copies of the built programs, with tolvari in bin/.
-class CompanionLookup : public ::testing::Test {
+class ChildProgramPath : public ::testing::Test {
  protected:
   void SetUp() override { copyInto(programFolder() + "/tolvari", bin()); }
 
@@ -50,17 +50,17 @@ class CompanionLookup : public ::testing::Test {
   TemporaryFolder root_;
 };
 
-TEST_F(CompanionLookup, BesideTheExecutable) {
+TEST_F(ChildProgramPath, BesideTheExecutable) {
   putDrillProgram(bin());
   expectDrillProgramRuns(bin() / "tolvari", bin() / "drlsize.ovl");
 }
 
-TEST_F(CompanionLookup, InTheLibexecFolder) {
+TEST_F(ChildProgramPath, InTheLibexecFolder) {
   putDrillProgram(libexec());
   expectDrillProgramRuns(bin() / "tolvari", libexec() / "drlsize.ovl");
 }
 
-TEST_F(CompanionLookup, BesideComesFirst) {
+TEST_F(ChildProgramPath, BesideComesFirst) {
   putDrillProgram(bin());
   const fs::path mark = putDecoy(libexec());
   expectDrillProgramRuns(bin() / "tolvari", bin() / "drlsize.ovl");
@@ -69,7 +69,7 @@ TEST_F(CompanionLookup, BesideComesFirst) {
 
 // Started through a link in another folder, tolvari looks from the folder
 // it really is in: a drill program beside the link is not its own.
-TEST_F(CompanionLookup, FromTheResolvedPath) {
+TEST_F(ChildProgramPath, FromTheResolvedPath) {
   putDrillProgram(libexec());
   const fs::path elsewhere = root_.path() / "links" / "bin";
   const fs::path mark = putDecoy(elsewhere);
@@ -90,9 +90,9 @@ struct StartedAs {
 
 void PrintTo(const StartedAs& started, std::ostream* out) { *out << started.name; }
 
-class CompanionLookupStartedAs : public CompanionLookup, public ::testing::WithParamInterface<StartedAs> {};
+class ChildProgramPathStartedAs : public ChildProgramPath, public ::testing::WithParamInterface<StartedAs> {};
 
-TEST_P(CompanionLookupStartedAs, FindsItsOwnFolder) {
+TEST_P(ChildProgramPathStartedAs, FindsItsOwnFolder) {
   putDrillProgram(bin());
   const fs::path mark = putDecoy(root_.path());
   PtyTerminal::Options options;
@@ -103,7 +103,7 @@ TEST_P(CompanionLookupStartedAs, FindsItsOwnFolder) {
   EXPECT_FALSE(fs::exists(mark));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CompanionLookupStartedAs,
+INSTANTIATE_TEST_SUITE_P(Names, ChildProgramPathStartedAs,
                          ::testing::Values(StartedAs{"ByNameOnThePath", "exec tolvari"},
                                            StartedAs{"ByRelativePath", "exec bin/tolvari"},
                                            StartedAs{"ByDotSlash", "cd bin && exec ./tolvari"}),
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CompanionLookupStartedAs,
 
 // tolvari alone: drill programs in the current directory and on the search
 // path are not run; the main menu comes back and everything else works.
-TEST_F(CompanionLookup, NeverTheCurrentDirectoryOrThePath) {
+TEST_F(ChildProgramPath, NeverTheCurrentDirectoryOrThePath) {
   const fs::path current = root_.path() / "current";
   const fs::path onPath = root_.path() / "on-path";
   const fs::path currentMark = putDecoy(current);

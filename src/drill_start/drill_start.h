@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill_lookup/program_runner.h"
+#include "drill_start/program_runner.h"
 #include "navigation/leave.h"
 
 namespace tolvari {
@@ -8,8 +8,8 @@ namespace tolvari {
 // The drill program's file name; it is looked for beside this program only.
 inline constexpr const char* kDrillProgramFile = "drlsize.ovl";
 
-// Runs the drill program, keeps its exit status in errorFlag (255 when it
-// cannot be started) and goes back to the main menu.
+// Item 12 of the main menu: runs the drill program, keeps its exit status in
+// errorFlag (255 when it cannot be started) and goes back to the main menu.
 Leave runDrillLookup(ProgramRunner& runner);
 
 }  // namespace tolvari

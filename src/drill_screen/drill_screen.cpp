@@ -1,11 +1,11 @@
-#include "drill/drill_program.h"
+#include "drill_screen/drill_screen.h"
 
 #include <array>
 
 #include "console/attribute.h"
 #include "console/painter.h"
-#include "drill/drill_table.h"
-#include "drill/find_drill.h"
+#include "drill_table/drill_table.h"
+#include "drill_table/find_drill.h"
 #include "numbers/decimal.h"
 
 namespace tolvari {

@@ -1,11 +1,10 @@
-#include "drill/drill_answers.h"
+#include "drill_answers/drill_answers.h"
 
 #include <array>
 #include <string_view>
 
-#include "drill/drill_program.h"
-#include "drill/drill_table.h"
-#include "drill/find_drill.h"
+#include "drill_table/drill_table.h"
+#include "drill_table/find_drill.h"
 #include "numbers/decimal.h"
 
 namespace tolvari {

@@ -1,4 +1,4 @@
-#include "host/companion_program.h"
+#include "host/child_program_path.h"
 
 #include <limits.h>
 #include <sys/stat.h>
@@ -98,26 +98,24 @@ bool isFile(const std::string& path) {
 
 // Where the executable's folder F is X/usr/B and X/B is a link to it (bin
 // to usr/bin, as on a system whose /bin links to /usr/bin), an install
-// through the link put the companion folder beside the link: the companion
+// through the link put the child programs' folder beside the link: that
 // folder from X/B, taken lexically. Nothing for any other folder.
-std::optional<std::string> companionFolderBesideLink(const std::string& folder) {
+std::optional<std::string> childProgramFolderBesideLink(const std::string& folder) {
   const std::size_t slash = folder.rfind('/');
   if (slash == std::string::npos || slash + 1 == folder.size()) return std::nullopt;
   const std::string usr = folder.substr(0, slash);
-  const std::size_t usrSlash = usr.rfind('/');
-  if (usrSlash == std::string::npos || usr.compare(usrSlash + 1, std::string::npos, "usr") != 0) {
-    return std::nullopt;
-  }
-  const std::string link = usr.substr(0, usrSlash) + folder.substr(slash);
+  constexpr std::string_view kUsr = "/usr";
+  if (!usr.ends_with(kUsr)) return std::nullopt;
+  const std::string link = usr.substr(0, usr.size() - kUsr.size()) + folder.substr(slash);
   struct stat status {};
   char resolved[PATH_MAX];
   if (lstat(link.c_str(), &status) != 0 || !S_ISLNK(status.st_mode) ||
       realpath(link.c_str(), resolved) == nullptr || folder != resolved) {
     return std::nullopt;
   }
-  // The companion folder relative to the link, its ".." taken lexically.
+  // The child programs' folder relative to the link, its ".." taken lexically.
   std::string place = link;
-  std::string_view relative = TOLVARI_COMPANION_FOLDER;
+  std::string_view relative = TOLVARI_CHILD_PROGRAM_FOLDER;
   while (!relative.empty()) {
     const std::string_view part = relative.substr(0, relative.find('/'));
     relative.remove_prefix(std::min(relative.size(), part.size() + 1));
@@ -133,24 +131,24 @@ std::optional<std::string> companionFolderBesideLink(const std::string& folder) 
 
 }  // namespace
 
-std::optional<std::string> findCompanionProgramFrom(const std::string& folder, std::string_view fileName) {
+std::optional<std::string> findChildProgramFrom(const std::string& folder, std::string_view fileName) {
   if (folder.empty() || folder.front() != '/' || fileName.empty() ||
       fileName.find('/') != std::string_view::npos) {
     return std::nullopt;
   }
   const std::string name(fileName);
   for (const std::string& candidate :
-       {folder + "/" + name, folder + "/" + TOLVARI_COMPANION_FOLDER + "/" + name}) {
+       {folder + "/" + name, folder + "/" + TOLVARI_CHILD_PROGRAM_FOLDER + "/" + name}) {
     if (isFile(candidate)) return candidate;
   }
-  if (const std::optional<std::string> besideLink = companionFolderBesideLink(folder)) {
+  if (const std::optional<std::string> besideLink = childProgramFolderBesideLink(folder)) {
     if (isFile(*besideLink + "/" + name)) return *besideLink + "/" + name;
   }
   return std::nullopt;
 }
 
-std::optional<std::string> findCompanionProgram(std::string_view fileName) {
-  return findCompanionProgramFrom(executableFolder(), fileName);
+std::optional<std::string> findChildProgram(std::string_view fileName) {
+  return findChildProgramFrom(executableFolder(), fileName);
 }
 
 #ifndef TOLVARI_PORTABLE

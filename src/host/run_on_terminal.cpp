@@ -1,4 +1,4 @@
-#include "host/program_main.h"
+#include "host/run_on_terminal.h"
 
 #include <signal.h>
 

@@ -1,8 +1,8 @@
-#include "drill/find_drill.h"
+#include "drill_table/find_drill.h"
 
 #include <compare>
 
-#include "drill/drill_table.h"
+#include "drill_table/drill_table.h"
 
 namespace tolvari {
 
