@@ -1,18 +1,8 @@
 #include "codec/control_sequences.h"
 
-#include <charconv>
+#include "codec/byte_sink.h"
 
 namespace tolvari::codec::control {
-
-namespace {
-
-void appendNumber(std::string& out, int n) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-  out.append(digits, end);
-}
-
-}  // namespace
 
 std::string tooSmallNotice(std::string_view programName, int neededColumns, int neededRows, int columns,
                            int rows) {

@@ -9,7 +9,7 @@ namespace tolvari::codec {
 // The costs of going from place to place, for a route that starts at place
 // 0, visits places 1 to n once each, and ends at place n + 1: cost(from, to)
 // for from in 0..n and to in 1..n+1, from != to. Stored row by row, (n + 2)
-// places a row.
+// places a row: set one by one, or each priced once by a function.
 class RouteCosts {
  public:
   // Dearer steps are taken as this dear: a step of a screen costs a few
@@ -18,6 +18,14 @@ class RouteCosts {
 
   explicit RouteCosts(int places)
       : visits_(places), cost_(static_cast<std::size_t>((places + 2) * (places + 2))) {}
+  template <typename Price>
+  RouteCosts(int places, const Price& price) : RouteCosts(places) {
+    for (int from = 0; from <= places; ++from) {
+      for (int to = 1; to <= places + 1; ++to) {
+        if (to != from) set(from, to, price(from, to));
+      }
+    }
+  }
   int visits() const { return visits_; }
   void set(int from, int to, int cost) {
     cost_[index(from, to)] = static_cast<std::int16_t>(std::min(cost, kDearest));

@@ -260,6 +260,12 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
                                   entry != nullptr && entry->backColorErase);
   traits.columnAddress = decide(firstSaid(environment, host, &TerminalRule::columnAddress),
                                 entry != nullptr && entry->columnAddress);
+  // How it wraps, and what it inserts, moves up and scrolls with: as its
+  // entry says, else the VT100's way without the rest.
+  traits.wrapsAtOnce = entry != nullptr && entry->autoRightMargin && !entry->eatNewlineGlitch;
+  traits.insertCharacter = entry != nullptr && entry->insertCharacter;
+  traits.reverseIndex = entry != nullptr && entry->reverseIndex;
+  traits.scrollRegion = entry != nullptr && entry->scrollRegion && entry->reverseIndex;
   return traits;
 }
 

@@ -61,6 +61,14 @@ struct TerminalTraits {
   bool eraseCharacters = false;  // ECH blanks cells in the current colours
   bool backgroundErase = false;  // clearing paints the current background
   bool columnAddress = false;    // CHA moves to a column (the VT100 has none)
+  // A character written into the last column takes the cursor to the next
+  // row at once, and in the bottom right cell scrolls the screen (am without
+  // xenl); else the cursor waits at the column for the next character.
+  bool wrapsAtOnce = false;
+  bool insertCharacter = false;  // ICH inserts a blank cell at the cursor
+  bool reverseIndex = false;     // RI moves up a row
+  // A scrolling region (DECSTBM) scrolled by line feed and reverse index.
+  bool scrollRegion = false;
 };
 
 // The environment variables that tell what the terminal is, and its

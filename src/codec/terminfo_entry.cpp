@@ -16,6 +16,13 @@ constexpr int kCursorAddress = 10;
 constexpr int kEraseChars = 37;
 constexpr int kRepeatChar = 121;
 constexpr int kColumnAddress = 8;
+constexpr int kAutoRightMargin = 1;
+constexpr int kEatNewlineGlitch = 4;
+constexpr int kChangeScrollRegion = 3;
+constexpr int kInsertCharacter = 52;
+constexpr int kParmInsertCharacter = 108;
+constexpr int kScrollForward = 129;
+constexpr int kScrollReverse = 130;
 
 constexpr int kLegacyMagic = 0432;
 constexpr int kExtendedMagic = 01036;
@@ -110,6 +117,13 @@ std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
   entry.eraseCharacters = withoutPadding(string(kEraseChars)) == "\x1b[%p1%dX";
   entry.repeatCharacter = withoutPadding(string(kRepeatChar)) == "%p1%c\x1b[%p2%{1}%-%db";
   entry.columnAddress = withoutPadding(string(kColumnAddress)) == "\x1b[%i%p1%dG";
+  entry.autoRightMargin = flag(kAutoRightMargin);
+  entry.eatNewlineGlitch = flag(kEatNewlineGlitch);
+  entry.insertCharacter = withoutPadding(string(kInsertCharacter)) == "\x1b[@" ||
+                          withoutPadding(string(kParmInsertCharacter)) == "\x1b[%p1%d@";
+  entry.reverseIndex = withoutPadding(string(kScrollReverse)) == "\x1bM";
+  entry.scrollRegion = withoutPadding(string(kChangeScrollRegion)) == "\x1b[%i%p1%d;%p2%dr" &&
+                       withoutPadding(string(kScrollForward)) == "\n";
   return entry;
 }
 

@@ -27,13 +27,13 @@ int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int w
 // set has no block, so a block given as that set's "0" shows as "0".
 char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set);
 
-// An emulated terminal of rows x columns, starting blank, that does with REP
-// what the repeat model's terminal does. On a terminal larger than the
-// screen the picture is to be at the centre, the halves rounded down, the
-// rest blank in the terminal's default colours.
+// An emulated terminal of rows x columns, starting blank, that does what the
+// model's terminal does with REP, at the last column and when erasing. On a
+// terminal larger than the screen the picture is to be at the centre, the
+// halves rounded down, the rest blank in the terminal's default colours.
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(int rows, int columns, RepeatModel repeats);
+  EmulatedTerminal(int rows, int columns, TerminalModel model);
   ~EmulatedTerminal();
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
@@ -55,7 +55,16 @@ class EmulatedTerminal {
   int columns_;
   int top_;   // where the picture's first row is
   int left_;  // and its first column
-  RepeatModel repeats_;
+  TerminalModel model_;
+  // Where the cursor is and what was last written, for the model's wrapping
+  // and erasing.
+  int row_ = 0;
+  int column_ = 0;
+  int topMargin_ = 0;
+  int bottomMargin_;
+  std::string lastCharacter_ = " ";
+  std::string pen_;      // the SGR sequences since the last reset, to put back after an erase
+  std::string pending_;  // a sequence cut at the end of the last feed
 };
 
 }  // namespace tolvari::testing
