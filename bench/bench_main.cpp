@@ -2,13 +2,15 @@
 // bound and ncurses, start-up against a minimal program, CPU time while
 // waiting, key repeat in the thread viewer, and peak memory.
 //
-//   tolvari_bench [--idle-ms N] [--runs N] [--sessions N] [--portable PROGRAM]
+//   tolvari_bench [--idle-ms N] [--runs N] [--sessions N] [--portable PROGRAM] [--tolvari PROGRAM]
 //
 // --idle-ms: how long to sit still in each waiting state (3000); --runs: the
 // start-ups of each program (25); --sessions: how many times the session
 // runs for the memory figures (3; only the first sits still); --portable:
 // the tolvari of a portable build (TOLVARI_PORTABLE), whose start-up and
-// memory are shown beside those of the one built here.
+// memory are shown beside those of the one built here; --tolvari: another
+// build's tolvari measured in its place (its drill program beside it), to
+// set two builds side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -190,6 +192,7 @@ Options parse(int argc, char** argv) {
     if (std::strcmp(argv[i], "--runs") == 0) options.runs = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--sessions") == 0) options.sessions = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--portable") == 0) options.portable = argv[i + 1];
+    if (std::strcmp(argv[i], "--tolvari") == 0) tolvariProgram() = argv[i + 1];
   }
   return options;
 }
@@ -248,7 +251,7 @@ struct Peaks {
   long drlsize = 0;
 };
 
-Peaks measurePeaks(const SessionRecord& first, int sessions) {
+Peaks measurePeaks(const SessionRecord& first, int sessions, std::vector<SessionRecord>* others = nullptr) {
   std::vector<std::int64_t> tolvari = {first.tolvariPeakKilobytes};
   std::vector<std::int64_t> beforeDrill = {first.tolvariPeakBeforeDrillKilobytes};
   std::vector<std::int64_t> drlsize = {first.drlsizePeakKilobytes};
@@ -263,6 +266,7 @@ Peaks measurePeaks(const SessionRecord& first, int sessions) {
     tolvari.push_back(other.tolvariPeakKilobytes);
     beforeDrill.push_back(other.tolvariPeakBeforeDrillKilobytes);
     drlsize.push_back(other.drlsizePeakKilobytes);
+    if (others != nullptr) others->push_back(other);
   }
   return {static_cast<long>(median(tolvari)), static_cast<long>(median(beforeDrill)),
           static_cast<long>(median(drlsize))};
@@ -294,6 +298,33 @@ RepeatSteps threadViewerSteps(const SessionRecord& session, const Bytes& bytes) 
   return steps;
 }
 
+// Figure 4: the slowest step of the session that only draws (no program
+// started or ended), each step's time the least of the sessions taken.
+struct SlowestStep {
+  std::int64_t micros = 0;
+  std::string what;
+};
+
+SlowestStep slowestStep(const SessionRecord& first, const std::vector<SessionRecord>& again) {
+  SlowestStep slowest;
+  for (std::size_t i = 1; i < first.steps.size(); ++i) {
+    const SessionStep& step = first.steps[i];
+    if (!step.samePrograms) continue;
+    std::int64_t least = step.time.count();
+    for (const SessionRecord& other : again) {
+      if (i < other.steps.size() && other.steps[i].time.count() > 0)
+        least = std::min<std::int64_t>(least, other.steps[i].time.count());
+    }
+    if (least > slowest.micros) {
+      std::string keys;
+      for (const char c : step.keys)
+        keys += c == '\r' ? std::string("Enter") : c == '\x1b' ? std::string("ESC ") : std::string(1, c);
+      slowest = {least, step.part + ", " + keys};
+    }
+  }
+  return slowest;
+}
+
 std::string idleFigures(const SessionRecord& session, const std::string& state, bool* allZero,
                         std::string* wakeUps) {
   std::string ticks;
@@ -312,7 +343,7 @@ std::string idleFigures(const SessionRecord& session, const std::string& state, 
 
 std::vector<Row> figures(const Options& options, const SessionRecord& session, const std::vector<Bytes>& all,
                          const Peaks& peaks, const RepeatSteps& steps, const StartUp& startUp,
-                         const KeyRepeat& repeat) {
+                         const KeyRepeat& repeat, const SlowestStep& slowest) {
   std::vector<Row> rows;
   const std::string screens = number(static_cast<std::int64_t>(session.steps.size())) + " screens";
   for (const Bytes& bytes : all) {
@@ -335,8 +366,8 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
                       number(static_cast<std::int64_t>(startUp.titleBytes)) + " bytes), median of " +
                       number(options.runs),
                   milliseconds(startUp.oursMicros), "minimal program " + milliseconds(startUp.minimalMicros),
-                  ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.5",
-                  yesNo(within(startUp.oursMicros, startUp.minimalMicros, 150))});
+                  ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.2",
+                  yesNo(within(startUp.oursMicros, startUp.minimalMicros, 120))});
 
   std::vector<std::string> states;
   for (const IdleReading& idle : session.idle) {
@@ -353,6 +384,9 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
                     yesNo(allZero)});
   }
 
+  rows.push_back({"4. Slowest key step, from the key to the last byte of its screen (" + slowest.what +
+                      "), least of " + number(options.sessions) + " sessions",
+                  milliseconds(slowest.micros), "-", "-", "≤ 0.3 ms", yesNo(slowest.micros <= 300)});
   rows.push_back({"4. Key repeat: " + number(kKeyRepeatKeys) + " Downs written at once, to the final screen",
                   milliseconds(repeat.micros), "-", "-", "report", "-"});
   const auto repeatBytes = static_cast<std::int64_t>(repeat.bytes);
@@ -433,8 +467,8 @@ void portableFigures(const Options& options, const StartUp& here, const Peaks& h
                           milliseconds(startUp.oursMicros),
                           minimal + milliseconds(startUp.minimalMicros) + "; Linux path " +
                               milliseconds(here.oursMicros),
-                          ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.5",
-                          yesNo(within(startUp.oursMicros, startUp.minimalMicros, 150))});
+                          ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.2",
+                          yesNo(within(startUp.oursMicros, startUp.minimalMicros, 120))});
   const long least = startUp.minimalPeakKilobytes;
   const auto memory = [&](const char* program, long ours, long onLinux) {
     return Row{std::string("5. (portable path) Peak resident memory (VmHWM), ") + program + ofSessions,
@@ -454,7 +488,9 @@ int run(const Options& options) {
   const SessionRecord session =
       runScriptedSession(std::chrono::milliseconds(options.idleMilliseconds), kTerms[0]);
   if (session.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-  const Peaks peaks = measurePeaks(session, options.sessions);
+  std::vector<SessionRecord> again;
+  const Peaks peaks = measurePeaks(session, options.sessions, &again);
+  const SlowestStep slowest = slowestStep(session, again);
   std::fprintf(stderr, "the lower bound and ncurses...\n");
   std::vector<Bytes> bytes = {measureBytes(session, kTerms[0], session)};
   std::vector<SessionRecord> others;
@@ -479,7 +515,7 @@ int run(const Options& options) {
   std::fprintf(stderr, "key repeat...\n");
   const KeyRepeat repeat = measureKeyRepeat(*steps.last);
 
-  std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat);
+  std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat, slowest);
   if (!options.portable.empty()) portableFigures(options, startUp, peaks, &rows);
   printTable(rows);
   printParts(session, bytes.front());

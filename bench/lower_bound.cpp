@@ -7,7 +7,7 @@
 #include <limits>
 #include <optional>
 
-#include "codec/renderer.h"
+#include "codec/pen.h"
 #include "console/cp437.h"
 
 namespace tolvari::bench {
@@ -118,12 +118,6 @@ int colorBytes(int pc, bool foreground, codec::ColorMode mode) {
       return 0;
   }
   return 0;
-}
-
-// The plain rendering's two renditions, as attributes: normal and reverse.
-Attribute renditionOf(Attribute attribute, codec::ColorMode mode) {
-  if (mode != codec::ColorMode::kPlain) return attribute;
-  return codec::shownInReverse(attribute) ? makeAttribute(kBlack, kLightGrey) : kDefaultAttribute;
 }
 
 int colorChange(std::optional<Attribute> from, Attribute to, codec::ColorMode mode) {
@@ -297,7 +291,7 @@ LowerBound::LowerBound(const ScreenCells& before, const BoundTerminal& terminal)
       terminal_(terminal),
       shownUnknown_(!terminal.erasesInColor && terminal.colors != codec::ColorMode::kPlain) {
   for (auto& row : shown_.cells) {
-    for (Cell& cell : row) cell.attribute = renditionOf(cell.attribute, terminal_.colors);
+    for (Cell& cell : row) cell.attribute = codec::renditionOf(cell.attribute, terminal_.colors);
   }
 }
 
@@ -306,7 +300,7 @@ std::size_t LowerBound::next(const ScreenCells& wanted) {
   // colours differ may look the same.
   ScreenCells screen = wanted;
   for (auto& row : screen.cells) {
-    for (Cell& cell : row) cell.attribute = renditionOf(cell.attribute, terminal_.colors);
+    for (Cell& cell : row) cell.attribute = codec::renditionOf(cell.attribute, terminal_.colors);
   }
   const auto changed = [&](int r, int c) {
     return shownUnknown_ || !(screen.cells[r][c] == shown_.cells[r][c]);

@@ -181,6 +181,7 @@ void PtyTerminal::pump(int timeoutMilliseconds) {
     for (;;) {
       const ssize_t n = read(master_, bytes, sizeof bytes);
       if (n <= 0) break;
+      lastOutputTime_ = std::chrono::steady_clock::now();
       output_.append(bytes, static_cast<std::size_t>(n));
       vterm_input_write(vterm_, bytes, static_cast<std::size_t>(n));
     }
