@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/command_output.h"
+#include "support/emulated_terminal.h"
 #include "support/pty_terminal.h"
 
 namespace tolvari {
@@ -156,12 +157,12 @@ std::set<std::string> sequencesOf(const std::string& output) {
 }
 
 // A parameter left out, as ECMA-48 allows, stands for 1: "ESC [ C" is
-// "ESC [ 1 C", "ESC [ 5 H" is "ESC [ 5 ; 1 H".
+// "ESC [ 1 C", "ESC [ @" is "ESC [ 1 @", "ESC [ 5 H" is "ESC [ 5 ; 1 H".
 std::string withDefaults(const std::string& sequence) {
   if (sequence.size() < 3 || sequence.substr(0, 2) != "\x1b[") return sequence;
   const char final = sequence.back();
   std::string parameters = sequence.substr(2, sequence.size() - 3);
-  if (std::string_view("ABCDGXbd").find(final) != std::string_view::npos && parameters.empty()) {
+  if (std::string_view("ABCDGXbd@").find(final) != std::string_view::npos && parameters.empty()) {
     parameters = "1";
   } else if (final == 'H' && !parameters.empty()) {
     const std::size_t semicolon = parameters.find(';');
@@ -192,7 +193,8 @@ bool isException(const std::string& name, const std::string& sequence) {
   // (measured) and xterm take this form too.
   if (name == "24-bit semicolons") return std::regex_match(sequence, std::regex("\x1b\\[[34]8;2;[0-9;]+"));
   // The Linux console takes 90-97 as its bright colours (bold), though its
-  // entry declares 8.
+  // entry declares 8, and so do the PC terminals' ANSI emulations (ansi,
+  // cygwin) that tolvari draws in 16 colours by their entries' 8.
   if (name == "bright colours") return std::regex_match(sequence, std::regex("\x1b\\[9[0-7]"));
   // tmux honours REP after an ASCII character, ECH and erasing in colour
   // though its entries declare none (measured in tests/real_terminals).
@@ -277,9 +279,13 @@ TEST_P(TerminfoConformance, EverySequenceSentIsDeclaredByTheEntry) {
         // tput's answer holds the group as an SGR of its own, or (sgr0) as
         // "ESC [ m" or "ESC [ 0 m".
         const std::string answer = tput(asked);
+        // The reset: sgr0 as "ESC [ m" or "ESC [ 0 m", or with more groups
+        // after the 0 (an entry whose sgr0 also selects its primary font:
+        // "ESC [ 0 ; 10 m").
         const bool declaredHere = answer.find("\x1b[" + group + "m") != std::string::npos ||
                                   (asked == "sgr0" && (answer.find("\x1b[m") != std::string::npos ||
-                                                       answer.find("\x1b[0m") != std::string::npos));
+                                                       answer.find("\x1b[0m") != std::string::npos ||
+                                                       answer.find("\x1b[0;") != std::string::npos));
         bool excepted = false;
         for (const std::string& name : c.exceptions)
           excepted = excepted || isException(name, "\x1b[" + group);
@@ -317,13 +323,107 @@ INSTANTIATE_TEST_SUITE_P(
                       ConformanceCase{"mintty", {}}, ConformanceCase{"ms-terminal", {}},
                       ConformanceCase{"iTerm2.app", {}}, ConformanceCase{"konsole-256color", {}},
                       ConformanceCase{"vte-256color", {}}, ConformanceCase{"st-256color", {}},
-                      ConformanceCase{"putty-256color", {}}),
+                      ConformanceCase{"putty-256color", {}},
+                      // Terminals that wrap at once at the last column, and
+                      // erase in their default colours.
+                      ConformanceCase{"ansi", {"bright colours"}},
+                      ConformanceCase{"cygwin", {"bright colours"}}),
     [](const ::testing::TestParamInfo<ConformanceCase>& entry) {
       std::string name;
       for (const char ch : std::string(entry.param.term))
         name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
       return name;
     });
+
+}  // namespace
+}  // namespace tolvari
+
+namespace tolvari {
+namespace {
+
+// The boolean capabilities an entry declares.
+std::set<std::string> flagsOf(const std::string& term) {
+  std::set<std::string> flags;
+  const std::string text = printed("infocmp -1 '" + term + "' 2>/dev/null");
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    if (line.empty() || line[0] != '\t' || line.back() != ',') continue;
+    line = line.substr(1, line.size() - 2);
+    if (line.find_first_of("=#@") == std::string::npos) flags.insert(line);
+  }
+  return flags;
+}
+
+// The first cell where two pictures differ, or "" where none does.
+std::string firstDifference(const ScreenCells& a, const ScreenCells& b) {
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      if (!(a.cells[r][c] == b.cells[r][c]))
+        return "row " + std::to_string(r) + " column " + std::to_string(c) + ": " +
+               std::to_string(a.cells[r][c].code) + " in " + std::to_string(a.cells[r][c].attribute) +
+               ", not " + std::to_string(b.cells[r][c].code) + " in " +
+               std::to_string(b.cells[r][c].attribute);
+    }
+  }
+  if (a.cursorRow != b.cursorRow || a.cursorColumn != b.cursorColumn) return "the cursor";
+  return "";
+}
+
+// Where an entry says the terminal wraps at once at the last column (am
+// without xenl) or erases in its default colours (no bce), what is sent must
+// show the same there as on libvterm (which waits at the last column and
+// erases in the current background): no wait on a wrap, no bottom right cell
+// written so that the screen scrolls, no erase that counts on the colour.
+class TerminfoFlags : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TerminfoFlags, EveryScreenShowsAsOnATerminalOfTheEntrysFlags) {
+  const std::string term = GetParam();
+  const std::set<std::string> flags = flagsOf(term);
+  ASSERT_FALSE(flags.empty()) << "no terminfo entry for " << term;
+  testing::TerminalModel model;
+  model.wrapsAtOnce = flags.count("am") > 0 && flags.count("xenl") == 0;
+  model.erasesInDefault = flags.count("bce") == 0;
+  SCOPED_TRACE(term + (model.wrapsAtOnce ? ": wraps at once" : ": waits to wrap") +
+               (model.erasesInDefault ? ", erases in its default colours" : ", erases in colour"));
+
+  PtyTerminal::Options options = programOptions(kTolvari);
+  options.environment = {"TERM=" + term, "LANG=C.UTF-8"};
+  PtyTerminal terminal(options);
+  testing::EmulatedTerminal asLibvterm(kScreenRows, kScreenColumns, testing::RepeatModel::kAnything);
+  testing::EmulatedTerminal asEntry(kScreenRows, kScreenColumns, model);
+  std::size_t seen = 0;
+  const auto compare = [&](const std::string& after) {
+    terminal.settle(std::chrono::milliseconds(60));
+    const std::string news = terminal.output().substr(seen);
+    seen = terminal.output().size();
+    asLibvterm.feed(news);
+    asEntry.feed(news);
+    // The terminal's own colours apart from the PC's: a cell left erased
+    // where another was written shows.
+    EXPECT_EQ(firstDifference(asEntry.picture(true), asLibvterm.picture(true)), "") << "after " << after;
+  };
+  compare("the title");
+  // Every screen, and the cells of the last column and row: the title's
+  // frame, the main menu's, a conversion and its error box, both viewers,
+  // the Roman numerals, the drill program.
+  for (const char* keys : {"x",    "1\r",     "1\r",    "5\r", "m\r",  "1\r",    "1\r", "abc\r", "m",
+                           "10\r", "\x1b[B",  "\x1b[A", "\r",  "11\r", "\x1b[B", " ",   "\r",    "14\r",
+                           "2\r",  "10001\r", "x",      "m\r", "12\r", ".25\r",  "m"}) {
+    terminal.send(keys);
+    compare(keys);
+  }
+  terminal.send("q\r");
+  ASSERT_EQ(terminal.waitForExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, TerminfoFlags, ::testing::Values("ansi", "cygwin", "sun", "vt100", "screen"),
+                         [](const ::testing::TestParamInfo<const char*>& entry) {
+                           return std::string(entry.param);
+                         });
 
 }  // namespace
 }  // namespace tolvari

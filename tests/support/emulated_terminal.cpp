@@ -23,6 +23,14 @@ int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int w
                       color.rgb.blue);
 }
 
+int cp437CodeOfGlyph(char32_t c) {
+  if (c == U' ') return ' ';
+  for (int code = 1; code < 256; ++code) {
+    if (kCp437Glyphs[static_cast<std::size_t>(code)] == c) return code;
+  }
+  return -1;
+}
+
 char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set) {
   if (set == codec::GlyphSet::kUtf8) return kCp437Glyphs[code];
   const codec::Glyph glyph = codec::glyphOf(code, set);
@@ -202,6 +210,30 @@ void EmulatedTerminal::feed(std::string_view bytes) {
     }
   }
   vterm_input_write(vterm_, shown.data(), shown.size());
+}
+
+ScreenCells EmulatedTerminal::picture(bool defaultsApart) const {
+  ScreenCells picture;
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      VTermScreenCell cell{};
+      vterm_screen_get_cell(screen_, VTermPos{top_ + r, left_ + c}, &cell);
+      int foreground = pcColor(cell.fg, std::nullopt, kLightGrey);
+      int background = pcColor(cell.bg, std::nullopt, kBlack);
+      if (cell.attrs.reverse != 0) std::swap(foreground, background);
+      const int code = cell.chars[0] == 0 ? ' ' : cp437CodeOfGlyph(cell.chars[0]);
+      const bool defaults = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) || VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
+      picture.cells[r][c] = {static_cast<std::uint8_t>(code < 0 ? '?' : code),
+                             foreground < 0 || background < 0 || (defaultsApart && defaults)
+                                 ? Attribute{0xFF}
+                                 : makeAttribute(foreground, background)};
+    }
+  }
+  VTermPos cursor{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &cursor);
+  picture.cursorRow = static_cast<std::int16_t>(std::clamp(cursor.row - top_, 0, kScreenRows - 1));
+  picture.cursorColumn = static_cast<std::int16_t>(std::clamp(cursor.col - left_, 0, kScreenColumns - 1));
+  return picture;
 }
 
 std::string EmulatedTerminal::differencesFrom(const ScreenCells& model,
