@@ -72,14 +72,17 @@ int RenderPlan::bridgeBytes(const TerminalState& state, int column) const {
 
 void RenderPlan::bridge(TerminalState& state, int column, ByteSink& sink) const {
   const GlyphSet glyphs = encoder_->traits().glyphs;
-  while (state.column < column) encoder_->write(state, glyphOf(wanted_[state.row][state.column].code, glyphs), sink);
+  while (state.column < column)
+    encoder_->write(state, glyphOf(wanted_[state.row][state.column].code, glyphs), sink);
 }
 
 int RenderPlan::writeRun(TerminalState& state, int row, int column, Piece& piece, bool& entryOpen,
                          ByteSink& sink) {
   const auto& cells = wanted_[row];
   const Wanted& first = cells[column];
-  const auto same = [&](int c) { return cells[c].code == first.code && cells[c].rendition == first.rendition; };
+  const auto same = [&](int c) {
+    return cells[c].code == first.code && cells[c].rendition == first.rendition;
+  };
   // The run of cells equal to this one, up to its last changed cell: they
   // can be written with one repeat or one erase.
   int last = column;
@@ -90,7 +93,8 @@ int RenderPlan::writeRun(TerminalState& state, int row, int column, Piece& piece
   const bool reachesEnd = end == kScreenColumns;
   const Glyph glyph = glyphOf(first.code, encoder_->traits().glyphs);
   const bool blank = first.code == ' ';
-  if (last == column && !blank && !(encoder_->bottomRightScrolls() && row == kBottomRow && column == kLastColumn)) {
+  if (last == column && !blank &&
+      !(encoder_->bottomRightScrolls() && row == kBottomRow && column == kLastColumn)) {
     // One character: written as it is.
     selectFor(state, glyph.charset, piece, entryOpen, sink);
     encoder_->write(state, glyph, sink);
@@ -220,8 +224,8 @@ void RenderPlan::cutPieces() {
 }
 
 void RenderPlan::cutBottomRight() {
-  if (!encoder_->bottomRightScrolls() || !rowChanged_[kBottomRow] || !wanted_[kBottomRow][kLastColumn].changed ||
-      bottomRightWritten_)
+  if (!encoder_->bottomRightScrolls() || !rowChanged_[kBottomRow] ||
+      !wanted_[kBottomRow][kLastColumn].changed || bottomRightWritten_)
     return;
   const Wanted& corner = wanted_[kBottomRow][kLastColumn];
   const Wanted& before = wanted_[kBottomRow][kLastColumn - 1];
@@ -276,7 +280,8 @@ void RenderPlan::step(TerminalState& state, const Piece* to, ByteSink& sink) con
     return;
   }
   bool bridged = false;
-  if (state.cursorKnown && !state.wrapPending && state.row == to->row && state.column < to->first) {
+  if (state.cursorKnown && !state.wrapPending && state.row == to->row && state.column >= 0 &&
+      state.column < to->first) {
     const int bytes = bridgeBytes(state, to->first);
     if (bytes >= 0) {
       TerminalState moved = state;
@@ -303,7 +308,8 @@ std::size_t RenderPlan::stepBytes(const TerminalState& from, const Piece* to) co
     return counter.count();
   }
   bool bridged = false;
-  if (state.cursorKnown && !state.wrapPending && state.row == to->row && state.column < to->first) {
+  if (state.cursorKnown && !state.wrapPending && state.row == to->row && state.column >= 0 &&
+      state.column < to->first) {
     const int bytes = bridgeBytes(state, to->first);
     if (bytes >= 0) {
       encoder_->moveTo(state, to->row, to->first, counter);
@@ -335,7 +341,8 @@ void RenderPlan::pricePens(int penToLeave) {
     add(piece.pen);
     add(piece.exit.pen);
   }
-  for (std::size_t i = 0; i < pens_.size(); ++i) penIndex_[static_cast<std::size_t>(pens_[i] + 1)] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 0; i < pens_.size(); ++i)
+    penIndex_[static_cast<std::size_t>(pens_[i] + 1)] = static_cast<std::uint8_t>(i);
   penChanges_.assign(pens_.size() * pens_.size(), 0);
   for (std::size_t from = 0; from < pens_.size(); ++from) {
     for (std::size_t to = 0; to < pens_.size(); ++to) {
@@ -386,7 +393,8 @@ void RenderPlan::order() {
     // cursor's final place, where the pen left is priced as the change back
     // to the one the next render is likely to want.
     const RouteCosts costs(count, [&](int from, int to) {
-      if (to <= count) return static_cast<int>(stepBytes(exitOf(from), &pieces_[static_cast<std::size_t>(to - 1)]));
+      if (to <= count)
+        return static_cast<int>(stepBytes(exitOf(from), &pieces_[static_cast<std::size_t>(to - 1)]));
       std::size_t bytes = stepBytes(exitOf(from), nullptr);
       if (penToLeave >= 0) bytes += penBytes(exitOf(from).pen, static_cast<Attribute>(penToLeave));
       return static_cast<int>(bytes);
