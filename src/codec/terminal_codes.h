@@ -42,17 +42,17 @@ inline constexpr std::string_view kCursorShown = "\x1b[?25h";
 // (a missing parameter is 1 for each of them).
 inline constexpr std::string_view kCsi = "\x1b[";
 enum class Csi : char {
-  kCursorUp = 'A',           // CUU
-  kCursorDown = 'B',         // CUD
-  kCursorForward = 'C',      // CUF
-  kCursorBack = 'D',         // CUB
-  kColumn = 'G',             // CHA
-  kPosition = 'H',           // CUP: row ; column
-  kEraseCharacters = 'X',    // ECH
-  kRepeat = 'b',             // REP: the last character, n times more
-  kInsertCharacters = '@',   // ICH
-  kRendition = 'm',          // SGR: parameters given as they stand
-  kScrollRegion = 'r',       // DECSTBM: top ; bottom
+  kCursorUp = 'A',          // CUU
+  kCursorDown = 'B',        // CUD
+  kCursorForward = 'C',     // CUF
+  kCursorBack = 'D',        // CUB
+  kColumn = 'G',            // CHA
+  kPosition = 'H',          // CUP: row ; column
+  kEraseCharacters = 'X',   // ECH
+  kRepeat = 'b',            // REP: the last character, n times more
+  kInsertCharacters = '@',  // ICH
+  kRendition = 'm',         // SGR: parameters given as they stand
+  kScrollRegion = 'r',      // DECSTBM: top ; bottom
 };
 
 // The fixed texts above joined into one, at compile time.

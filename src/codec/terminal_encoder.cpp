@@ -54,7 +54,8 @@ void TerminalEncoder::writeVertical(int down, ByteSink& sink) const {
   if (down > 0) {
     // Line feeds (the output is not translated: a line feed keeps the
     // column), or one sequence.
-    if (static_cast<std::size_t>(down) <= bytesOf([&](ByteSink& s) { writeCsi(s, Csi::kCursorDown, down); })) {
+    if (static_cast<std::size_t>(down) <=
+        bytesOf([&](ByteSink& s) { writeCsi(s, Csi::kCursorDown, down); })) {
       sink.putCopies(static_cast<std::size_t>(down), code::kLineFeed[0]);
     } else {
       writeCsi(sink, Csi::kCursorDown, down);
@@ -120,19 +121,23 @@ void TerminalEncoder::priceMoves() {
   horizontalBytes_.resize(static_cast<std::size_t>(horizontalOffset_ + kScreenColumns + origin_.column));
   for (std::size_t i = 0; i < horizontalBytes_.size(); ++i) {
     const int right = static_cast<int>(i) - horizontalOffset_;
-    horizontalBytes_[i] = static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeHorizontal(right, s); }));
+    horizontalBytes_[i] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeHorizontal(right, s); }));
   }
   for (int column = 0; column < kScreenColumns; ++column) {
-    toStartBytes_[column] = static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToStart(column, s); }));
-    toColumnBytes_[column] = static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToColumn(column, s); }));
+    toStartBytes_[column] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToStart(column, s); }));
+    toColumnBytes_[column] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToColumn(column, s); }));
     absoluteColumnBytes_[column] =
         static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteColumn(column, s); }));
   }
   for (int row = 0; row < kScreenRows; ++row)
-    absoluteRowBytes_[row] = static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteRow(row, s); }));
+    absoluteRowBytes_[row] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteRow(row, s); }));
   // The rest of such a move: what it writes besides its row and column.
-  absoluteBytes_ = bytesOf([&](ByteSink& s) { writeAbsolute(0, 0, s); }) - absoluteRowBytes_[0] -
-                   absoluteColumnBytes_[0];
+  absoluteBytes_ =
+      bytesOf([&](ByteSink& s) { writeAbsolute(0, 0, s); }) - absoluteRowBytes_[0] - absoluteColumnBytes_[0];
 }
 
 std::size_t TerminalEncoder::waysBytes(Way way, const TerminalState& state, int row, int column) const {
@@ -148,7 +153,8 @@ std::size_t TerminalEncoder::waysBytes(Way way, const TerminalState& state, int 
   }
 }
 
-void TerminalEncoder::writeMove(Way way, const TerminalState& state, int row, int column, ByteSink& sink) const {
+void TerminalEncoder::writeMove(Way way, const TerminalState& state, int row, int column,
+                                ByteSink& sink) const {
   if (way == Way::kAbsolute) {
     writeAbsolute(row, column, sink);
     return;
@@ -280,7 +286,8 @@ void TerminalEncoder::scrollRows(TerminalState& state, int top, int bottom, int 
   state.row = -origin_.row;
   state.column = -origin_.column;
   moveTo(state, lines > 0 ? bottom : top, 0, sink);
-  for (int line = 0; line < std::abs(lines); ++line) sink.put(lines > 0 ? code::kLineFeed : code::kReverseIndex);
+  for (int line = 0; line < std::abs(lines); ++line)
+    sink.put(lines > 0 ? code::kLineFeed : code::kReverseIndex);
   writeCsi(sink, Csi::kScrollRegion, 1, size_.rows);
   state.row = -origin_.row;
   state.column = -origin_.column;
