@@ -23,7 +23,7 @@ CONFIGURE = cmake -S . -G Ninja -Wno-dev
 TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUILD_TESTING=ON -DTOLVARI_REQUIRE_TESTS=ON
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
-TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen ncurses-bin ncurses-term
+TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen ncurses-bin ncurses-term libncurses-dev
 PACKAGE_PACKAGES = dpkg-dev file gzip
 PORTABLE_PACKAGES = binutils
 PACKAGE_TEST_PACKAGES = $(PACKAGE_PACKAGES) lintian libgtest-dev libvterm-dev

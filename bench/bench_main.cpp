@@ -221,13 +221,19 @@ struct Bytes {
   std::vector<std::size_t> least;  // per step
   std::size_t leastTotal = 0;
   CursesBytes curses;
+  // The steps whose stream went below the bound: a bound must have none.
+  int oursBelow = 0;
+  int cursesBelow = 0;
+  int cursesShown = 0;  // steps where ncurses showed the screen (8 colours show others)
 };
 
 // colours: a session in colour through the same steps; the screens as the
 // model has them, where the terminal shows no colour to read them from.
-Bytes measureBytes(const SessionRecord& session, const char* term, const SessionRecord& colours) {
+Bytes measureBytes(const SessionRecord& session, const char* term, const SessionRecord& colours,
+                   std::string size = "") {
   Bytes bytes;
   bytes.term = term;
+  bytes.size = std::move(size);
   bytes.ours = session.totalBytes;
   const bool plain = colorsFor(term) == codec::ColorMode::kPlain;
   if (plain && colours.steps.size() != session.steps.size())
@@ -241,6 +247,14 @@ Bytes measureBytes(const SessionRecord& session, const char* term, const Session
     bytes.leastTotal += bytes.least.back();
   }
   bytes.curses = renderThroughCurses(screens, term, colorsFor(term));
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    // A larger terminal's bound is that of the same screens at the top left:
+    // only ours at the screen's size is held to it.
+    if (bytes.size.empty() && session.steps[i].bytes < bytes.least[i]) ++bytes.oursBelow;
+    if (i >= bytes.curses.screens.size() || !bytes.curses.shown[i]) continue;
+    ++bytes.cursesShown;
+    if (bytes.curses.screens[i] < bytes.least[i]) ++bytes.cursesBelow;
+  }
   return bytes;
 }
 
@@ -361,6 +375,24 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
     rows.push_back({figure, number(ours), "ncurses " + number(curses), ratio(ours, curses),
                     first ? "≤ 0.75 × ncurses" : "report", first ? yesNo(within(ours, curses, 75)) : "-"});
   }
+
+  // The bound checked against every step of every stream measured.
+  int oursBelow = 0;
+  int cursesBelow = 0;
+  int cursesShown = 0;
+  std::string where;
+  for (const Bytes& bytes : all) {
+    oursBelow += bytes.oursBelow;
+    cursesBelow += bytes.cursesBelow;
+    cursesShown += bytes.cursesShown;
+    if (bytes.oursBelow + bytes.cursesBelow > 0)
+      where += std::string(where.empty() ? " (" : ", ") + bytes.term;
+  }
+  if (!where.empty()) where += ")";
+  rows.push_back({"1. Steps that go below the lower bound, of " +
+                      number(static_cast<std::int64_t>(all.size())) + " sessions of " + screens + where,
+                  number(oursBelow), "ncurses " + number(cursesBelow), "-", "0",
+                  yesNo(oursBelow + cursesBelow == 0)});
 
   rows.push_back({"2. Start-up, exec to title screen complete (" +
                       number(static_cast<std::int64_t>(startUp.titleBytes)) + " bytes), median of " +
@@ -507,8 +539,8 @@ int run(const Options& options) {
   std::fprintf(stderr, "the session again, TERM=%s, %d x %d...\n", kTerms[0], kLargerColumns, kLargerRows);
   others.push_back(runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns));
   if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-  bytes.push_back(measureBytes(others.back(), kTerms[0], session));
-  bytes.back().size = std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows);
+  bytes.push_back(measureBytes(others.back(), kTerms[0], session,
+                               std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows)));
   const RepeatSteps steps = threadViewerSteps(session, bytes.front());
   std::fprintf(stderr, "start-up, %d runs each...\n", options.runs);
   const StartUp startUp = measureStartUp(options.runs);
