@@ -536,11 +536,17 @@ int run(const Options& options) {
   // The picture at the centre of a larger terminal: its moves add the
   // offset, the clear is in the terminal's own colours and no erase runs to
   // the end of a line, against the same screens' lower bound.
+  // (A build from before the picture was centred has no such row.)
   std::fprintf(stderr, "the session again, TERM=%s, %d x %d...\n", kTerms[0], kLargerColumns, kLargerRows);
-  others.push_back(runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns));
-  if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-  bytes.push_back(measureBytes(others.back(), kTerms[0], session,
-                               std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows)));
+  try {
+    SessionRecord larger = runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns);
+    if (larger.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
+    bytes.push_back(measureBytes(larger, kTerms[0], session,
+                                 std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows)));
+    others.push_back(std::move(larger));
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "no figures for the larger terminal: %s\n", error.what());
+  }
   const RepeatSteps steps = threadViewerSteps(session, bytes.front());
   std::fprintf(stderr, "start-up, %d runs each...\n", options.runs);
   const StartUp startUp = measureStartUp(options.runs);
