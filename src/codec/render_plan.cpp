@@ -167,6 +167,28 @@ int RenderPlan::writeRun(TerminalState& state, int row, int column, Piece& piece
   return last + 1;
 }
 
+RenderPlan::Piece RenderPlan::startPiece(int row, int column, Attribute pen) const {
+  return {.row = static_cast<std::int16_t>(row),
+          .first = static_cast<std::int16_t>(column),
+          .last = static_cast<std::int16_t>(column),
+          .pen = pen,
+          .entry = Charset::kEither,
+          .exit = {},
+          .bodyBegin = static_cast<std::uint32_t>(bodies_.size()),
+          .bodyEnd = 0};
+}
+
+TerminalState RenderPlan::stateAtStart(const Piece& piece) {
+  // The set is the step's to select, as the first glyph that needs one
+  // needs it.
+  return {.cursorKnown = true,
+          .row = piece.row,
+          .column = piece.first,
+          .wrapPending = false,
+          .pen = piece.pen,
+          .charset = Charset::kEither};
+}
+
 void RenderPlan::cutPieces() {
   const bool bottomRightScrolls = encoder_->bottomRightScrolls();
   for (int row = 0; row < kScreenRows; ++row) {
@@ -179,20 +201,8 @@ void RenderPlan::cutPieces() {
         ++column;
         continue;
       }
-      Piece piece{.row = static_cast<std::int16_t>(row),
-                  .first = static_cast<std::int16_t>(column),
-                  .last = static_cast<std::int16_t>(column),
-                  .pen = cells[column].rendition,
-                  .entry = Charset::kEither,
-                  .exit = {},
-                  .bodyBegin = static_cast<std::uint32_t>(bodies_.size()),
-                  .bodyEnd = 0};
-      TerminalState state{.cursorKnown = true,
-                          .row = row,
-                          .column = column,
-                          .wrapPending = false,
-                          .pen = piece.pen,
-                          .charset = Charset::kEither};
+      Piece piece = startPiece(row, column, cells[column].rendition);
+      TerminalState state = stateAtStart(piece);
       bool entryOpen = true;
       ByteSink sink(bodies_);
       for (;;) {
@@ -230,20 +240,8 @@ void RenderPlan::cutBottomRight() {
   const Wanted& corner = wanted_[kBottomRow][kLastColumn];
   const Wanted& before = wanted_[kBottomRow][kLastColumn - 1];
   const GlyphSet glyphs = encoder_->traits().glyphs;
-  Piece piece{.row = kBottomRow,
-              .first = kLastColumn,
-              .last = kLastColumn,
-              .pen = corner.rendition,
-              .entry = Charset::kEither,
-              .exit = {},
-              .bodyBegin = static_cast<std::uint32_t>(bodies_.size()),
-              .bodyEnd = 0};
-  TerminalState state{.cursorKnown = true,
-                      .row = kBottomRow,
-                      .column = kLastColumn,
-                      .wrapPending = false,
-                      .pen = piece.pen,
-                      .charset = Charset::kEither};
+  Piece piece = startPiece(kBottomRow, kLastColumn, corner.rendition);
+  TerminalState state = stateAtStart(piece);
   bool entryOpen = true;
   ByteSink sink(bodies_);
   if (corner.code == ' ' && encoder_->erasesInPen(state)) {

@@ -77,6 +77,10 @@ class RenderPlan {
   };
 
   void want(const ScreenCells& screen, const ShownCells& shown, const ScreenCells* shownScreen);
+  // A piece from a cell, its bytes to come next in bodies_, and the state
+  // the terminal is in to write it: the cursor there, its pen.
+  Piece startPiece(int row, int column, Attribute pen) const;
+  static TerminalState stateAtStart(const Piece& piece);
   void cutPieces();
   void cutBottomRight();
   // Writes the run of equal cells from a changed cell, the cheapest way; the

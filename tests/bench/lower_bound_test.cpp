@@ -50,7 +50,8 @@ struct HandMade {
 
 BoundTerminal withEverything() {
   BoundTerminal terminal;
-  terminal.columnAddress = terminal.lineAddress = terminal.tabs = terminal.backTab = terminal.reverseIndex = true;
+  terminal.columnAddress = terminal.lineAddress = terminal.tabs = terminal.backTab = terminal.reverseIndex =
+      true;
   terminal.erasesInColor = terminal.repeat = terminal.eraseCharacters = terminal.eraseLine = true;
   terminal.eraseDisplay = terminal.scrollRegion = terminal.insertDeleteLine = true;
   return terminal;
@@ -59,7 +60,8 @@ BoundTerminal withEverything() {
 BoundTerminal vt100() {
   BoundTerminal terminal;
   terminal.colors = ColorMode::kPlain;
-  terminal.tabs = terminal.reverseIndex = terminal.eraseLine = terminal.eraseDisplay = terminal.scrollRegion = true;
+  terminal.tabs = terminal.reverseIndex = terminal.eraseLine = terminal.eraseDisplay = terminal.scrollRegion =
+      true;
   return terminal;
 }
 
@@ -74,10 +76,12 @@ TEST(LowerBound, NoStreamWritesLessThanIt) {
       {"repeating", withEverything(), {blue + "a\x1b[70b\x1b[3;1H=\x1b[159b", "\x1b[1;40Hb\x1b[9b"}},
       {"tabs and back tabs", withEverything(), {"\tx\t\ty\x1b[Z\x1b[Zz\r\n\t\t\tw"}},
       {"a cleared screen in the default colours", withEverything(), {blue + rows, "\x1b[m\x1b[H\x1b[J"}},
-      {"scrolling a band", vt100(),
-       {"\x1b[5;1Hline five\r\nline six\r\nline seven\x1b[7m reversed",
-        "\x1b[5;20r\x1b[20H\n\x1b[1;25r", "\x1b[3;21r\x1b[3H\x1bM\x1bM\x1b[1;25r"}},
-      {"wrapping and erasing on the VT100", vt100(),
+      {"scrolling a band",
+       vt100(),
+       {"\x1b[5;1Hline five\r\nline six\r\nline seven\x1b[7m reversed", "\x1b[5;20r\x1b[20H\n\x1b[1;25r",
+        "\x1b[3;21r\x1b[3H\x1bM\x1bM\x1b[1;25r"}},
+      {"wrapping and erasing on the VT100",
+       vt100(),
        {std::string(160, '-') + "\x1b[7m" + std::string(50, ' '), "\x1b[1;1H\x1b[K\x1b[m\x1b[2;1H\x1b[J"}},
   };
   for (const HandMade& stream : streams) {

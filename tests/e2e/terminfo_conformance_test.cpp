@@ -56,9 +56,10 @@ std::string unescape(std::string_view text) {
   return out;
 }
 
-// The string capabilities of an entry, by name.
-std::map<std::string, std::string> stringCapabilities(const std::string& term) {
-  std::map<std::string, std::string> caps;
+// The capabilities of an entry as infocmp writes them, one a line, without
+// the tab and the comma.
+std::vector<std::string> capabilityLines(const std::string& term) {
+  std::vector<std::string> lines;
   const std::string text = printed("infocmp -1 -x '" + term + "' 2>/dev/null");
   std::size_t at = 0;
   while (at < text.size()) {
@@ -69,6 +70,15 @@ std::map<std::string, std::string> stringCapabilities(const std::string& term) {
     if (line.empty() || line[0] != '\t') continue;
     line = line.substr(1);
     if (!line.empty() && line.back() == ',') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+// The string capabilities of an entry, by name.
+std::map<std::string, std::string> stringCapabilities(const std::string& term) {
+  std::map<std::string, std::string> caps;
+  for (const std::string& line : capabilityLines(term)) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
     caps[line.substr(0, equals)] = unescape(line.substr(equals + 1));
@@ -344,15 +354,7 @@ namespace {
 // The boolean capabilities an entry declares.
 std::set<std::string> flagsOf(const std::string& term) {
   std::set<std::string> flags;
-  const std::string text = printed("infocmp -1 '" + term + "' 2>/dev/null");
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (line.empty() || line[0] != '\t' || line.back() != ',') continue;
-    line = line.substr(1, line.size() - 2);
+  for (const std::string& line : capabilityLines(term)) {
     if (line.find_first_of("=#@") == std::string::npos) flags.insert(line);
   }
   return flags;
