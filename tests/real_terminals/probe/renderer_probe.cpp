@@ -1,17 +1,20 @@
 // Draws random screens on its terminal through the renderer, as the programs
-// would for that terminal (its traits from the environment), one screen for
-// each key it reads: the real-terminal tests read every one back.
+// would for that terminal (its traits from the environment and its terminfo
+// entry), one screen for each key it reads: the real-terminal tests read
+// every one back.
 //
 //   renderer_probe SEED STEPS
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "codec/terminal_traits.h"
 #include "console/text_screen.h"
 #include "host/interruption.h"
 #include "host/presenter.h"
+#include "host/terminfo_file.h"
 #include "host/terminal_session.h"
 #include "support/random_screens.h"
 
@@ -23,8 +26,12 @@ int main(int argc, char** argv) {
   try {
     host::TerminalSession session(host::ScreenRole::kOwner);
     TextScreen screen;
-    host::Presenter presenter(screen, codec::traitsFor(codec::environmentOfTerminal()), "renderer_probe",
-                              host::ScreenRole::kOwner);
+    codec::TerminalEnvironment environment = codec::environmentOfTerminal();
+    const char* term = std::getenv("TERM");
+    const std::optional<codec::TerminfoEntry> entry =
+        term != nullptr ? host::readTerminfoEntry(term) : std::nullopt;
+    environment.entry = entry ? &*entry : nullptr;
+    host::Presenter presenter(screen, codec::traitsFor(environment), "renderer_probe", host::ScreenRole::kOwner);
     for (int step = 0; step < steps; ++step) {
       if (step > 0) testing::changeAtRandom(screen, random);
       presenter.present();
