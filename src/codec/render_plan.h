@@ -31,13 +31,12 @@ using ShownCells = std::array<std::array<ShownCell, kScreenColumns>, kScreenRows
 // So the plan's price is what it sends, byte for byte.
 class RenderPlan {
  public:
-  // Plans drawing screen over what the terminal shows, starting from start.
-  // shownScreen, where given, is a screen the terminal shows exactly as it
-  // is: the rows screen has as it had them need no look.
-  // The pieces go in row order until ordered. penToLeave: the rendition the
-  // next render is likely to want (-1: none),
-  // what a change back to it costs being added to the price of an order
-  // that ends in another.
+  // Plans drawing screen over what the terminal shows, starting from start,
+  // the pieces in row order until ordered. shownScreen, where given, is a
+  // screen the terminal shows exactly as it is: the rows screen has as it
+  // had them need no look. penToLeave: the rendition the next render is
+  // likely to want (-1: none), what a change back to it costs being added
+  // to the price of an order that ends in another.
   void make(const ScreenCells& screen, const ShownCells& shown, const ScreenCells* shownScreen,
             const TerminalEncoder& encoder, const TerminalState& start, int penToLeave);
   // Orders the pieces, the cheapest way found (until then they go in row
@@ -51,11 +50,9 @@ class RenderPlan {
   // written without scrolling the terminal.
   bool leavesBottomRight() const { return leavesBottomRight_; }
 
-  // The pieces in row order and in the order they are written, for tests:
-  // each written alone after another, and what row order would cost.
-  std::size_t pieceCount() const { return pieces_.size(); }
   // The rendition every piece is in, where they share one; else -1.
   int singlePen() const;
+  // What the pieces would send in row order.
   std::size_t rowOrderBytes() const { return rowOrderBytes_; }
 
  private:

@@ -160,12 +160,14 @@ bool Renderer::scrollIfCheaper(const ScreenCells& screen, int penToLeave, ByteSi
   ByteSink counter;
   encoder_.scrollRows(state, top, bottom, bandLines, counter);
   // Both ways compared in row order; only the cheaper is ordered.
-  scrolledPlan_.make(screen, scrolled, nullptr, encoder_, state, penToLeave);
-  if (counter.count() + scrolledPlan_.bytes() >= plan_.bytes()) return false;
-  scrolledPlan_.order();
+  if (scrolledPlan_ == nullptr) scrolledPlan_ = std::make_unique<RenderPlan>();
+  RenderPlan& plan = *scrolledPlan_;
+  plan.make(screen, scrolled, nullptr, encoder_, state, penToLeave);
+  if (counter.count() + plan.bytes() >= plan_.bytes()) return false;
+  plan.order();
   encoder_.scrollRows(state_, top, bottom, bandLines, sink);
-  scrolledPlan_.write(state_, sink);
-  pricedBytes_ += counter.count() + scrolledPlan_.bytes();
+  plan.write(state_, sink);
+  pricedBytes_ += counter.count() + plan.bytes();
   return true;
 }
 
@@ -185,7 +187,6 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
   }
   if (cleared && valid_ && !showsCleared()) valid_ = false;
   clearedInDefault_ = false;
-  // The next render most likely wants the pen this one starts with.
   // A render in one pen alone (a typed character, the gauge's diameters) is
   // most likely followed by another in the same pen: the order prices a way
   // that leaves another pen with the change back to it.
@@ -196,7 +197,7 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
   rowOrderBytes_ = pricedBytes_ + plan_.rowOrderBytes();
   const RenderPlan* sent = &plan_;
   if (scrollIfCheaper(screen, penToLeave, sink)) {
-    sent = &scrolledPlan_;
+    sent = scrolledPlan_.get();
   } else {
     plan_.order();
     plan_.write(state_, sink);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "codec/pen.h"
@@ -15,8 +16,9 @@ namespace tolvari::codec {
 // terminal shows, and each render sends only the cells that differ (see
 // RenderPlan: in pieces, in the order that costs least, every byte priced by
 // the one encoder), with the terminal's cursor ending at the model's cursor.
-// Where the terminal has a scrolling region and a band of rows moved up or
-// down, it is scrolled when that costs less. On a terminal larger than the
+// Where the terminal has a scrolling region (and no ECH) and a band of rows
+// moved up or down, it is scrolled when that costs less. On a terminal
+// larger than the
 // screen the picture is drawn at its centre and the surround is left blank
 // in the terminal's default colours: a clear is made in those, and no erase
 // or scroll runs past the picture.
@@ -66,7 +68,7 @@ class Renderer {
   bool valid_ = false;
   bool clearedInDefault_ = false;  // shows a cleared screen in the default colours
   RenderPlan plan_;
-  RenderPlan scrolledPlan_;
+  std::unique_ptr<RenderPlan> scrolledPlan_;  // made where a scroll is first worked out
   std::size_t pricedBytes_ = 0;
   std::size_t rowOrderBytes_ = 0;
   int lastSinglePen_ = -1;
