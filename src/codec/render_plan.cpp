@@ -370,11 +370,21 @@ std::size_t RenderPlan::routeBytes(const std::vector<int>& route) const {
 void RenderPlan::order() {
   const int count = static_cast<int>(pieces_.size());
   const int penToLeave = penToLeave_;
+  // Place 0 is where the cursor is, 1..count the pieces, count + 1 the
+  // cursor's final place, where the pen left is priced as the change back to
+  // the one the next render is likely to want.
+  const auto price = [&](int from, int to) {
+    if (to <= count)
+      return static_cast<int>(stepBytes(exitOf(from), &pieces_[static_cast<std::size_t>(to - 1)]));
+    std::size_t bytes = stepBytes(exitOf(from), nullptr);
+    if (penToLeave >= 0) bytes += penBytes(exitOf(from).pen, static_cast<Attribute>(penToLeave));
+    return static_cast<int>(bytes);
+  };
   bytes_ = rowOrderBytes_;
   if (count > kMostPiecesSearched) {
     // Most of the screen is new: rather than search, the pieces of each pen
     // together (in the order the pens come, each pen's in row order), where
-    // that is cheaper than row order.
+    // that is cheaper than row order, then single pieces moved a few places.
     std::vector<int> byPen;
     byPen.reserve(order_.size());
     for (const int pen : pens_) {
@@ -386,18 +396,13 @@ void RenderPlan::order() {
       order_ = std::move(byPen);
       bytes_ = bytes;
     }
+    std::vector<int> nearby = nearbyImproved(count, price, order_);
+    if (const std::size_t bytes = routeBytes(nearby); bytes < bytes_) {
+      order_ = std::move(nearby);
+      bytes_ = bytes;
+    }
   } else if (count >= 2) {
-    // Place 0 is where the cursor is, 1..count the pieces, count + 1 the
-    // cursor's final place, where the pen left is priced as the change back
-    // to the one the next render is likely to want.
-    const RouteCosts costs(count, [&](int from, int to) {
-      if (to <= count)
-        return static_cast<int>(stepBytes(exitOf(from), &pieces_[static_cast<std::size_t>(to - 1)]));
-      std::size_t bytes = stepBytes(exitOf(from), nullptr);
-      if (penToLeave >= 0) bytes += penBytes(exitOf(from).pen, static_cast<Attribute>(penToLeave));
-      return static_cast<int>(bytes);
-    });
-    order_ = cheapRoute(costs, std::move(order_));
+    order_ = cheapRoute(RouteCosts(count, price), std::move(order_));
     bytes_ = routeBytes(order_);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tolvari::codec {
@@ -51,5 +52,12 @@ std::int64_t routeCost(const RouteCosts& costs, const std::vector<int>& order);
 // as long as that saves, tried also from the nearest-place-next order. Never
 // dearer than order itself.
 std::vector<int> cheapRoute(const RouteCosts& costs, std::vector<int> order);
+
+// The order of places 1..places improved by moving single places a few
+// places elsewhere while that saves, each step priced by price(from, to)
+// when first needed (a few steps of each place, not every pair): for many
+// places, where working out every pair would take longer than it saves.
+std::vector<int> nearbyImproved(int places, const std::function<int(int, int)>& price,
+                                std::vector<int> order);
 
 }  // namespace tolvari::codec
