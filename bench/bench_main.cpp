@@ -539,7 +539,8 @@ int run(const Options& options) {
   // (A build from before the picture was centred has no such row.)
   std::fprintf(stderr, "the session again, TERM=%s, %d x %d...\n", kTerms[0], kLargerColumns, kLargerRows);
   try {
-    SessionRecord larger = runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns);
+    SessionRecord larger =
+        runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns);
     if (larger.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
     bytes.push_back(measureBytes(larger, kTerms[0], session,
                                  std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows)));

@@ -57,17 +57,26 @@ void RenderPlan::selectFor(TerminalState& state, Charset charset, Piece& piece, 
   encoder_->select(state, charset, sink);
 }
 
-int RenderPlan::bridgeBytes(const TerminalState& state, int column) const {
-  int bytes = 0;
+bool RenderPlan::bridges(const TerminalState& state, int row, int column) const {
+  if (!state.cursorKnown || state.wrapPending || state.row != row || state.column < 0 ||
+      state.column >= column)
+    return false;
+  // The cells written again into a counter, where each can be; then the
+  // move, priced the same way.
   const GlyphSet glyphs = encoder_->traits().glyphs;
+  TerminalState written = state;
+  ByteSink bridged;
   for (int c = state.column; c < column; ++c) {
-    const Wanted& cell = wanted_[state.row][c];
+    const Wanted& cell = wanted_[row][c];
     const Glyph glyph = glyphOf(cell.code, glyphs);
     if (cell.rendition != state.pen || (glyph.charset != Charset::kEither && glyph.charset != state.charset))
-      return -1;
-    bytes += static_cast<int>(glyph.bytes.size());
+      return false;
+    encoder_->write(written, glyph, bridged);
   }
-  return bytes;
+  TerminalState moved = state;
+  ByteSink move;
+  encoder_->moveTo(moved, row, column, move);
+  return bridged.count() <= move.count();
 }
 
 void RenderPlan::bridge(TerminalState& state, int column, ByteSink& sink) const {
@@ -215,12 +224,7 @@ void RenderPlan::cutPieces() {
         if (next > lastStart || cells[next].rendition != piece.pen) break;
         if (!state.cursorKnown || state.wrapPending || state.row != row || state.column > next) break;
         if (state.column < next) {
-          const int bytes = bridgeBytes(state, next);
-          if (bytes < 0) break;
-          TerminalState moved = state;
-          ByteSink counter;
-          encoder_->moveTo(moved, row, next, counter);
-          if (static_cast<std::size_t>(bytes) > counter.count()) break;
+          if (!bridges(state, row, next)) break;
           bridge(state, next, sink);
         }
         column = next;
@@ -277,48 +281,29 @@ void RenderPlan::step(TerminalState& state, const Piece* to, ByteSink& sink) con
     encoder_->moveTo(state, cursorRow_, cursorColumn_, sink);
     return;
   }
-  bool bridged = false;
-  if (state.cursorKnown && !state.wrapPending && state.row == to->row && state.column >= 0 &&
-      state.column < to->first) {
-    const int bytes = bridgeBytes(state, to->first);
-    if (bytes >= 0) {
-      TerminalState moved = state;
-      ByteSink counter;
-      encoder_->moveTo(moved, to->row, to->first, counter);
-      if (static_cast<std::size_t>(bytes) <= counter.count()) {
-        bridge(state, to->first, sink);
-        bridged = true;
-      }
-    }
+  if (bridges(state, to->row, to->first)) {
+    bridge(state, to->first, sink);
+  } else {
+    encoder_->moveTo(state, to->row, to->first, sink);
   }
-  if (!bridged) encoder_->moveTo(state, to->row, to->first, sink);
   encoder_->setPen(state, to->pen, sink);
   encoder_->select(state, to->entry, sink);
 }
 
 std::size_t RenderPlan::stepBytes(const TerminalState& from, const Piece* to) const {
-  // As step writes it, its parts at the bytes they were counted at: the
-  // move (or the cells between written again), the pen, the set.
+  // As step writes it, the pen and the set at the bytes their changes were
+  // counted at.
   TerminalState state = from;
   ByteSink counter;
   if (to == nullptr) {
     encoder_->moveTo(state, cursorRow_, cursorColumn_, counter);
     return counter.count();
   }
-  bool bridged = false;
-  if (state.cursorKnown && !state.wrapPending && state.row == to->row && state.column >= 0 &&
-      state.column < to->first) {
-    const int bytes = bridgeBytes(state, to->first);
-    if (bytes >= 0) {
-      encoder_->moveTo(state, to->row, to->first, counter);
-      if (static_cast<std::size_t>(bytes) <= counter.count()) {
-        counter = ByteSink();
-        counter.add(static_cast<std::size_t>(bytes));
-        bridged = true;
-      }
-    }
+  if (bridges(state, to->row, to->first)) {
+    bridge(state, to->first, counter);
+  } else {
+    encoder_->moveTo(state, to->row, to->first, counter);
   }
-  if (!bridged) encoder_->moveTo(state, to->row, to->first, counter);
   counter.add(penBytes(from.pen, to->pen));
   if (to->entry != Charset::kEither && to->entry != from.charset) counter.add(selectBytes_);
   return counter.count();

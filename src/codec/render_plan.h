@@ -86,9 +86,10 @@ class RenderPlan {
   // Selects a glyph's set: in a piece whose set is yet to be chosen, the
   // step into it selects it.
   void selectFor(TerminalState& state, Charset charset, Piece& piece, bool& entryOpen, ByteSink& sink) const;
-  // The bytes of writing the cells of a row from the cursor up to column
-  // again, in the pen and set in use; -1 where a cell needs another.
-  int bridgeBytes(const TerminalState& state, int column) const;
+  // Whether the cursor goes on to a column of its row by writing the cells
+  // up to it again (in the pen and set in use) rather than by a move: where
+  // that is possible and no dearer.
+  bool bridges(const TerminalState& state, int row, int column) const;
   void bridge(TerminalState& state, int column, ByteSink& sink) const;
   // From the state a piece (or the start) leaves to the start of piece to,
   // with its pen and set; to the final cursor when to is none.

@@ -14,8 +14,8 @@
 #include "console/text_screen.h"
 #include "host/interruption.h"
 #include "host/presenter.h"
-#include "host/terminfo_file.h"
 #include "host/terminal_session.h"
+#include "host/terminfo_file.h"
 #include "support/random_screens.h"
 
 int main(int argc, char** argv) {
@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
     const std::optional<codec::TerminfoEntry> entry =
         term != nullptr ? host::readTerminfoEntry(term) : std::nullopt;
     environment.entry = entry ? &*entry : nullptr;
-    host::Presenter presenter(screen, codec::traitsFor(environment), "renderer_probe", host::ScreenRole::kOwner);
+    host::Presenter presenter(screen, codec::traitsFor(environment), "renderer_probe",
+                              host::ScreenRole::kOwner);
     for (int step = 0; step < steps; ++step) {
       if (step > 0) testing::changeAtRandom(screen, random);
       presenter.present();
