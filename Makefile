@@ -28,7 +28,7 @@ TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUI
 HOST_TESTS_ONLY = -DTOLVARI_PURE_TESTS=OFF
 
 BUILD_PACKAGES = cmake ninja-build g++ pkg-config
-TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen ncurses-bin ncurses-term units
+TEST_PACKAGES = libgtest-dev libvterm-dev groff-base mandoc tmux screen ncurses-bin ncurses-term units libncurses-dev
 # The tests in real X terminals (the sanitized build only), and what the pictures add.
 REAL_X_PACKAGES = xvfb xterm rxvt-unicode xfonts-base xdotool x11-utils
 PICTURE_PACKAGES = $(REAL_X_PACKAGES) imagemagick fonts-dejavu-core fonts-noto-mono

@@ -3,13 +3,15 @@
 // waiting, key repeat in the thread viewer, peak memory, and queries
 // answered into a pipe against the minimal program.
 //
-//   tolvari_bench [--idle-ms N] [--runs N] [--sessions N] [--portable PROGRAM]
+//   tolvari_bench [--idle-ms N] [--runs N] [--sessions N] [--portable PROGRAM] [--tolvari PROGRAM]
 //
 // --idle-ms: how long to sit still in each waiting state (3000); --runs: the
 // start-ups of each program (25); --sessions: how many times the session
 // runs for the memory figures (3; only the first sits still); --portable:
 // the tolvari of a portable build (TOLVARI_PORTABLE), whose start-up and
-// memory are shown beside those of the one built here.
+// memory are shown beside those of the one built here; --tolvari: another
+// build's tolvari measured in its place (its drill program beside it), to
+// set two builds side by side.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -249,6 +251,7 @@ Options parse(int argc, char** argv) {
     if (std::strcmp(argv[i], "--runs") == 0) options.runs = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--sessions") == 0) options.sessions = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--portable") == 0) options.portable = argv[i + 1];
+    if (std::strcmp(argv[i], "--tolvari") == 0) tolvariProgram() = argv[i + 1];
   }
   return options;
 }
@@ -277,13 +280,19 @@ struct Bytes {
   std::vector<std::size_t> least;  // per step
   std::size_t leastTotal = 0;
   CursesBytes curses;
+  // The steps whose stream went below the bound: a bound must have none.
+  int oursBelow = 0;
+  int cursesBelow = 0;
+  int cursesShown = 0;  // steps where ncurses showed the screen (8 colours show others)
 };
 
 // colours: a session in colour through the same steps; the screens as the
 // model has them, where the terminal shows no colour to read them from.
-Bytes measureBytes(const SessionRecord& session, const char* term, const SessionRecord& colours) {
+Bytes measureBytes(const SessionRecord& session, const char* term, const SessionRecord& colours,
+                   std::string size = "") {
   Bytes bytes;
   bytes.term = term;
+  bytes.size = std::move(size);
   bytes.ours = session.totalBytes;
   const bool plain = colorsFor(term) == codec::ColorMode::kPlain;
   if (plain && colours.steps.size() != session.steps.size())
@@ -297,6 +306,14 @@ Bytes measureBytes(const SessionRecord& session, const char* term, const Session
     bytes.leastTotal += bytes.least.back();
   }
   bytes.curses = renderThroughCurses(screens, term, colorsFor(term));
+  for (std::size_t i = 0; i < screens.size(); ++i) {
+    // A larger terminal's bound is that of the same screens at the top left:
+    // only ours at the screen's size is held to it.
+    if (bytes.size.empty() && session.steps[i].bytes < bytes.least[i]) ++bytes.oursBelow;
+    if (i >= bytes.curses.screens.size() || !bytes.curses.shown[i]) continue;
+    ++bytes.cursesShown;
+    if (bytes.curses.screens[i] < bytes.least[i]) ++bytes.cursesBelow;
+  }
   return bytes;
 }
 
@@ -307,7 +324,7 @@ struct Peaks {
   long drlsize = 0;
 };
 
-Peaks measurePeaks(const SessionRecord& first, int sessions) {
+Peaks measurePeaks(const SessionRecord& first, int sessions, std::vector<SessionRecord>* others = nullptr) {
   std::vector<std::int64_t> tolvari = {first.tolvariPeakKilobytes};
   std::vector<std::int64_t> beforeDrill = {first.tolvariPeakBeforeDrillKilobytes};
   std::vector<std::int64_t> drlsize = {first.drlsizePeakKilobytes};
@@ -322,6 +339,7 @@ Peaks measurePeaks(const SessionRecord& first, int sessions) {
     tolvari.push_back(other.tolvariPeakKilobytes);
     beforeDrill.push_back(other.tolvariPeakBeforeDrillKilobytes);
     drlsize.push_back(other.drlsizePeakKilobytes);
+    if (others != nullptr) others->push_back(other);
   }
   return {static_cast<long>(median(tolvari)), static_cast<long>(median(beforeDrill)),
           static_cast<long>(median(drlsize))};
@@ -353,6 +371,33 @@ RepeatSteps threadViewerSteps(const SessionRecord& session, const Bytes& bytes) 
   return steps;
 }
 
+// Figure 4: the slowest step of the session that only draws (no program
+// started or ended), each step's time the least of the sessions taken.
+struct SlowestStep {
+  std::int64_t micros = 0;
+  std::string what;
+};
+
+SlowestStep slowestStep(const SessionRecord& first, const std::vector<SessionRecord>& again) {
+  SlowestStep slowest;
+  for (std::size_t i = 1; i < first.steps.size(); ++i) {
+    const SessionStep& step = first.steps[i];
+    if (!step.samePrograms) continue;
+    std::int64_t least = step.time.count();
+    for (const SessionRecord& other : again) {
+      if (i < other.steps.size() && other.steps[i].time.count() > 0)
+        least = std::min<std::int64_t>(least, other.steps[i].time.count());
+    }
+    if (least > slowest.micros) {
+      std::string keys;
+      for (const char c : step.keys)
+        keys += c == '\r' ? std::string("Enter") : c == '\x1b' ? std::string("ESC ") : std::string(1, c);
+      slowest = {least, step.part + ", " + keys};
+    }
+  }
+  return slowest;
+}
+
 std::string idleFigures(const SessionRecord& session, const std::string& state, bool* allZero,
                         std::string* wakeUps) {
   std::string ticks;
@@ -371,7 +416,7 @@ std::string idleFigures(const SessionRecord& session, const std::string& state, 
 
 std::vector<Row> figures(const Options& options, const SessionRecord& session, const std::vector<Bytes>& all,
                          const Peaks& peaks, const RepeatSteps& steps, const StartUp& startUp,
-                         const KeyRepeat& repeat) {
+                         const KeyRepeat& repeat, const SlowestStep& slowest) {
   std::vector<Row> rows;
   const std::string screens = number(static_cast<std::int64_t>(session.steps.size())) + " screens";
   for (const Bytes& bytes : all) {
@@ -390,12 +435,30 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
                     first ? "≤ 0.75 × ncurses" : "report", first ? yesNo(within(ours, curses, 75)) : "-"});
   }
 
+  // The bound checked against every step of every stream measured.
+  int oursBelow = 0;
+  int cursesBelow = 0;
+  int cursesShown = 0;
+  std::string where;
+  for (const Bytes& bytes : all) {
+    oursBelow += bytes.oursBelow;
+    cursesBelow += bytes.cursesBelow;
+    cursesShown += bytes.cursesShown;
+    if (bytes.oursBelow + bytes.cursesBelow > 0)
+      where += std::string(where.empty() ? " (" : ", ") + bytes.term;
+  }
+  if (!where.empty()) where += ")";
+  rows.push_back({"1. Steps that go below the lower bound, of " +
+                      number(static_cast<std::int64_t>(all.size())) + " sessions of " + screens + where,
+                  number(oursBelow), "ncurses " + number(cursesBelow), "-", "0",
+                  yesNo(oursBelow + cursesBelow == 0)});
+
   rows.push_back({"2. Start-up, exec to title screen complete (" +
                       number(static_cast<std::int64_t>(startUp.titleBytes)) + " bytes), median of " +
                       number(options.runs),
                   milliseconds(startUp.oursMicros), "minimal program " + milliseconds(startUp.minimalMicros),
-                  ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.5",
-                  yesNo(within(startUp.oursMicros, startUp.minimalMicros, 150))});
+                  ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.2",
+                  yesNo(within(startUp.oursMicros, startUp.minimalMicros, 120))});
 
   std::vector<std::string> states;
   for (const IdleReading& idle : session.idle) {
@@ -412,6 +475,9 @@ std::vector<Row> figures(const Options& options, const SessionRecord& session, c
                     yesNo(allZero)});
   }
 
+  rows.push_back({"4. Slowest key step, from the key to the last byte of its screen (" + slowest.what +
+                      "), least of " + number(options.sessions) + " sessions",
+                  milliseconds(slowest.micros), "-", "-", "≤ 0.3 ms", yesNo(slowest.micros <= 300)});
   rows.push_back({"4. Key repeat: " + number(kKeyRepeatKeys) + " Downs written at once, to the final screen",
                   milliseconds(repeat.micros), "-", "-", "report", "-"});
   const auto repeatBytes = static_cast<std::int64_t>(repeat.bytes);
@@ -492,8 +558,8 @@ void portableFigures(const Options& options, const StartUp& here, const Peaks& h
                           milliseconds(startUp.oursMicros),
                           minimal + milliseconds(startUp.minimalMicros) + "; Linux path " +
                               milliseconds(here.oursMicros),
-                          ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.5",
-                          yesNo(within(startUp.oursMicros, startUp.minimalMicros, 150))});
+                          ratio(startUp.oursMicros, startUp.minimalMicros), "≤ 1.2",
+                          yesNo(within(startUp.oursMicros, startUp.minimalMicros, 120))});
   const long least = startUp.minimalPeakKilobytes;
   const auto memory = [&](const char* program, long ours, long onLinux) {
     return Row{std::string("5. (portable path) Peak resident memory (VmHWM), ") + program + ofSessions,
@@ -513,7 +579,9 @@ int run(const Options& options) {
   const SessionRecord session =
       runScriptedSession(std::chrono::milliseconds(options.idleMilliseconds), kTerms[0]);
   if (session.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-  const Peaks peaks = measurePeaks(session, options.sessions);
+  std::vector<SessionRecord> again;
+  const Peaks peaks = measurePeaks(session, options.sessions, &again);
+  const SlowestStep slowest = slowestStep(session, again);
   std::fprintf(stderr, "the lower bound and ncurses...\n");
   std::vector<Bytes> bytes = {measureBytes(session, kTerms[0], session)};
   std::vector<SessionRecord> others;
@@ -527,11 +595,18 @@ int run(const Options& options) {
   // The picture at the centre of a larger terminal: its moves add the
   // offset, the clear is in the terminal's own colours and no erase runs to
   // the end of a line, against the same screens' lower bound.
+  // (A build from before the picture was centred has no such row.)
   std::fprintf(stderr, "the session again, TERM=%s, %d x %d...\n", kTerms[0], kLargerColumns, kLargerRows);
-  others.push_back(runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns));
-  if (others.back().exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
-  bytes.push_back(measureBytes(others.back(), kTerms[0], session));
-  bytes.back().size = std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows);
+  try {
+    SessionRecord larger =
+        runScriptedSession(std::chrono::milliseconds(0), kTerms[0], kLargerRows, kLargerColumns);
+    if (larger.exitStatus != 0) throw std::runtime_error("the session did not end with status 0");
+    bytes.push_back(measureBytes(larger, kTerms[0], session,
+                                 std::to_string(kLargerColumns) + " × " + std::to_string(kLargerRows)));
+    others.push_back(std::move(larger));
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "no figures for the larger terminal: %s\n", error.what());
+  }
   const RepeatSteps steps = threadViewerSteps(session, bytes.front());
   std::fprintf(stderr, "start-up, %d runs each...\n", options.runs);
   const StartUp startUp = measureStartUp(options.runs);
@@ -542,7 +617,7 @@ int run(const Options& options) {
   const std::vector<QueryFigures> queries = {measureQuery({"--convert", "3.3", "1"}, options.runs),
                                              measureQuery({"--list", "conversions"}, options.runs)};
 
-  std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat);
+  std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat, slowest);
   if (!options.portable.empty()) portableFigures(options, startUp, peaks, &rows);
   queryRows(queries, options.runs, &rows);
   printTable(rows);

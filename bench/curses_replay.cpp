@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -19,14 +20,16 @@
 #include "codec/renderer.h"
 #include "console/attribute.h"
 #include "console/cp437.h"
+#include "support/emulated_terminal.h"
 
 namespace tolvari::bench {
 
 namespace {
 
 // Reads what reaches the terminal side until nothing more comes for quiet
-// milliseconds (the pseudo-terminal passes the bytes on a moment later).
-std::size_t drain(int master, int quiet = 3) {
+// milliseconds (the pseudo-terminal passes the bytes on a moment later), and
+// shows it on the emulated terminal.
+std::size_t drain(int master, testing::EmulatedTerminal& terminal, int quiet = 3) {
   std::size_t total = 0;
   char bytes[65536];
   for (;;) {
@@ -34,8 +37,24 @@ std::size_t drain(int master, int quiet = 3) {
     if (poll(&in, 1, quiet) <= 0) return total;
     const ssize_t n = read(master, bytes, sizeof bytes);
     if (n <= 0) return total;
+    terminal.feed({bytes, static_cast<std::size_t>(n)});
     total += static_cast<std::size_t>(n);
   }
+}
+
+// Whether the terminal shows the screen: every cell's glyph and rendition,
+// and the cursor.
+bool shows(const ScreenCells& shown, const ScreenCells& screen, codec::ColorMode colors) {
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      const Cell& have = shown.cells[r][c];
+      const Cell& want = screen.cells[r][c];
+      if (have.code != want.code ||
+          codec::renditionOf(have.attribute, colors) != codec::renditionOf(want.attribute, colors))
+        return false;
+    }
+  }
+  return shown.cursorRow == screen.cursorRow && shown.cursorColumn == screen.cursorColumn;
 }
 
 class ColorPairs {
@@ -81,6 +100,10 @@ class ColorPairs {
 
 CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const char* term,
                                 codec::ColorMode colors) {
+  // UTF-8 out, as tolvari writes it.
+  const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+  std::setlocale(LC_CTYPE, "C.UTF-8");
+  testing::EmulatedTerminal terminal(kScreenRows, kScreenColumns, testing::RepeatModel::kAnything);
   winsize size{};
   size.ws_row = kScreenRows;
   size.ws_col = kScreenColumns;
@@ -110,7 +133,7 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const c
   const wchar_t space[] = {L' ', L'\0'};
   setcchar(&blank, space, A_NORMAL, 0, &blankPair);
   bkgrnd(&blank);
-  bytes.total += drain(master);
+  bytes.total += drain(master, terminal);
 
   for (const ScreenCells& cells : screens) {
     for (int r = 0; r < kScreenRows; ++r) {
@@ -128,12 +151,14 @@ CursesBytes renderThroughCurses(const std::vector<ScreenCells>& screens, const c
     move(cells.cursorRow, cells.cursorColumn);
     wnoutrefresh(stdscr);
     doupdate();
-    const std::size_t written = drain(master);
+    const std::size_t written = drain(master, terminal);
     bytes.screens.push_back(written);
+    bytes.shown.push_back(shows(terminal.picture(), cells, colors));
     bytes.total += written;
   }
   endwin();
-  bytes.total += drain(master, 100);
+  bytes.total += drain(master, terminal, 100);
+  std::setlocale(LC_CTYPE, locale.c_str());
   delscreen(screen);
   std::fclose(out);
   std::fclose(in);

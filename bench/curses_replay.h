@@ -11,6 +11,10 @@ namespace tolvari::bench {
 struct CursesBytes {
   std::size_t total = 0;             // from newterm to endwin
   std::vector<std::size_t> screens;  // written by each screen's doupdate
+  // Whether the terminal then showed the screen, cell for cell in its
+  // rendition, read back through a terminal emulator (ncurses gives a
+  // terminal of 8 colours other ones, with bold).
+  std::vector<bool> shown;
 };
 
 // Shows the screens one after the other through ncurses on a pseudo-terminal

@@ -37,8 +37,11 @@ class Recorder {
   }
 
   void step(const char* part, std::string_view bytes) {
+    const std::size_t before = driver_.programs().size();
     driver_.step(bytes);
     add(part, std::string(bytes));
+    record_.steps.back().time = driver_.lastStepTime();
+    record_.steps.back().samePrograms = !driver_.terminal().exited() && driver_.programs().size() == before;
   }
   void line(const char* part, std::string_view text) { step(part, std::string(text) + std::string(kEnter)); }
 

@@ -18,6 +18,11 @@ struct SessionStep {
   std::string keys;  // what was typed, for the record
   ScreenCells screen;
   std::size_t bytes = 0;  // written to the terminal during the step
+  // From the keys written to the last byte the step brought; whether the
+  // programs were the same before and after (no drill program started or
+  // ended, tolvari still running).
+  std::chrono::microseconds time{0};
+  bool samePrograms = false;
 };
 
 // CPU time and wake-ups of one program while it waited, untouched, in one

@@ -77,7 +77,14 @@ void SessionDriver::send(std::string_view bytes) {
   reader_ = running.empty() ? 0 : running.back();
   const auto before = readProcess(reader_);
   readerSwitches_ = before ? before->contextSwitches : 0;
+  sent_ = std::chrono::steady_clock::now();
   terminal_.send(bytes);
+}
+
+std::chrono::microseconds SessionDriver::lastStepTime() const {
+  const auto last = terminal_.lastOutputTime();
+  if (last <= sent_) return std::chrono::microseconds(0);
+  return std::chrono::duration_cast<std::chrono::microseconds>(last - sent_);
 }
 
 void SessionDriver::step(std::string_view bytes) {

@@ -47,6 +47,10 @@ class SessionDriver {
   // A line typed and ended with Enter, sent at once.
   void line(std::string_view text);
 
+  // How long the last step took: from its input written to the last byte
+  // of output it brought (zero when it brought none).
+  std::chrono::microseconds lastStepTime() const;
+
   // The screen the terminal shows, cell for cell, with its cursor.
   ScreenCells screen() const;
   // tolvari, then drlsize while it runs.
@@ -59,6 +63,7 @@ class SessionDriver {
   // The program that got the last input, and its context switches before.
   pid_t reader_ = 0;
   long readerSwitches_ = 0;
+  std::chrono::steady_clock::time_point sent_;
 };
 
 }  // namespace tolvari::bench

@@ -7,7 +7,9 @@
 // Input: one byte of terminal abilities, one byte of what the terminal does
 // with a repeat (REP) the renderer sends (repeats anything, as libvterm and
 // xterm do; only an ASCII character, as tmux does; nothing, as GNU screen
-// does) and whether its line-drawing set has a block, then operations of
+// does), whether its line-drawing set has a block, whether it wraps at once
+// at the last column (and inserts), moves up by reverse index, and scrolls
+// a region, then operations of
 // three bytes each
 // (what, and two arguments): cursor moves, colours, writes of one character
 // or of a run of one character, clearing, new lines, the echo and erase of
@@ -40,6 +42,15 @@ testing::RepeatModel repeatModelFrom(std::uint8_t model) {
   }
 }
 
+// What the emulated terminal does: with REP as the model byte says; at the
+// last column and when erasing, as the traits say the terminal does.
+testing::TerminalModel terminalModel(const TerminalTraits& traits, std::uint8_t model) {
+  testing::TerminalModel terminal = repeatModelFrom(model);
+  terminal.wrapsAtOnce = traits.wrapsAtOnce;
+  terminal.erasesInDefault = !traits.backgroundErase;
+  return terminal;
+}
+
 TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   TerminalTraits traits;
   traits.colors = bits & 1      ? codec::ColorMode::kTrueColor
@@ -56,6 +67,11 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   traits.columnAddress = (model & 8) != 0;
   traits.addressByHvp = (model & 32) != 0;
   if ((model & 16) != 0) traits.colors = codec::ColorMode::kPlain;
+  // A terminal that wraps at once is one that inserts (as ansi, cygwin and
+  // sun do): its bottom right cell is written so.
+  traits.wrapsAtOnce = traits.insertCharacter = (model & 32) != 0;
+  traits.reverseIndex = (model & 64) != 0;
+  traits.scrollRegion = (model & 128) != 0;
   return traits;
 }
 
@@ -71,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return 0;
   TerminalTraits traits = traitsFrom(data[0], data[1]);
   const codec::TerminalSize terminalSize = sizeFrom(data[0]);
-  testing::EmulatedTerminal terminal(terminalSize.rows, terminalSize.columns, repeatModelFrom(data[1]));
+  testing::EmulatedTerminal terminal(terminalSize.rows, terminalSize.columns, terminalModel(traits, data[1]));
   codec::Renderer renderer(traits, terminalSize);
   TextScreen screen;
   std::string out;
@@ -125,8 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 11:
         // New abilities (a move to another terminal): everything repainted.
-        // The emulator keeps its size; only the rendering changes.
-        traits = traitsFrom(static_cast<std::uint8_t>((a & 0x9F) | (data[0] & 0x60)), data[1]);
+        // The emulator keeps its size and its ways of erasing; only the
+        // rendering changes.
+        traits = traitsFrom(static_cast<std::uint8_t>((a & 0x8F) | (data[0] & 0x70)), data[1]);
         renderer.setTraits(traits);
         break;
     }

@@ -63,28 +63,25 @@ std::vector<int> cheapestRoute(const RouteCosts& costs) {
   return order;
 }
 
-// Moves stretches of up to kLongestStretchMoved places elsewhere in the
-// order, up to kFarthestMove places away (keeping their own order), while
-// any such move saves.
-void improveByMoving(const RouteCosts& costs, std::vector<int>& order) {
+// Moves stretches of up to longest places elsewhere in the order, up to
+// farthest places away (keeping their own order), while any such move
+// saves; cost(from, to) the cost of a step between two places.
+template <typename Cost>
+void improveByMoving(const Cost& cost, int longest, int farthest, std::vector<int>& order) {
   const int n = static_cast<int>(order.size());
   // route[0] and route[n + 1] are the start and the end.
   std::vector<int> route(static_cast<std::size_t>(n + 2));
   route[0] = 0;
   std::copy(order.begin(), order.end(), route.begin() + 1);
   route[static_cast<std::size_t>(n + 1)] = n + 1;
-  const std::int16_t* const matrix = costs.data();
-  const int stride = costs.stride();
   const int* const r = route.data();
   // The cost of the step from the place at position from of the route to
   // that at position to.
-  const auto step = [&](int from, int to) {
-    return static_cast<std::int64_t>(matrix[r[from] * stride + r[to]]);
-  };
+  const auto step = [&](int from, int to) { return static_cast<std::int64_t>(cost(r[from], r[to])); };
   // Each accepted move saves at least one byte: the loop ends.
   for (bool improved = true; improved;) {
     improved = false;
-    for (int length = 1; length <= std::min(kLongestStretchMoved, n - 1); ++length) {
+    for (int length = 1; length <= std::min(longest, n - 1); ++length) {
       for (int first = 1; first + length - 1 <= n; ++first) {
         const int last = first + length - 1;
         // What taking the stretch out saves.
@@ -93,8 +90,7 @@ void improveByMoving(const RouteCosts& costs, std::vector<int>& order) {
         // the stretch.
         int bestAt = -1;
         std::int64_t bestSaving = 0;
-        for (int at = std::max(1, first - kFarthestMove); at <= std::min(n + 1, last + 1 + kFarthestMove);
-             ++at) {
+        for (int at = std::max(1, first - farthest); at <= std::min(n + 1, last + 1 + farthest); ++at) {
           if (at >= first && at <= last + 1) continue;
           const std::int64_t in = step(at - 1, first) + step(last, at) - step(at - 1, at);
           if (out - in > bestSaving) {
@@ -114,6 +110,16 @@ void improveByMoving(const RouteCosts& costs, std::vector<int>& order) {
     }
   }
   std::copy(route.begin() + 1, route.end() - 1, order.begin());
+}
+
+void improveByMoving(const RouteCosts& costs, std::vector<int>& order) {
+  const std::int16_t* const matrix = costs.data();
+  const auto stride = static_cast<std::size_t>(costs.stride());
+  improveByMoving(
+      [matrix, stride](int from, int to) {
+        return matrix[static_cast<std::size_t>(from) * stride + static_cast<std::size_t>(to)];
+      },
+      kLongestStretchMoved, kFarthestMove, order);
 }
 
 // Each next place the one cheapest to reach from the last.
@@ -138,6 +144,22 @@ std::vector<int> nearestNext(const RouteCosts& costs) {
 }
 
 }  // namespace
+
+std::vector<int> nearbyImproved(int places, const std::function<int(int, int)>& price,
+                                std::vector<int> order) {
+  // Each place moved at most this far: the places of a screen's piece are
+  // seldom far from it in the order given.
+  constexpr int kFarthestNearby = 3;
+  const auto stride = static_cast<std::size_t>(places + 2);
+  std::vector<std::int16_t> priced(stride * stride, -1);
+  const auto cost = [&](int from, int to) {
+    std::int16_t& known = priced[static_cast<std::size_t>(from) * stride + static_cast<std::size_t>(to)];
+    if (known < 0) known = static_cast<std::int16_t>(std::min(price(from, to), RouteCosts::kDearest));
+    return known;
+  };
+  improveByMoving(cost, 1, kFarthestNearby, order);
+  return order;
+}
 
 std::int64_t routeCost(const RouteCosts& costs, const std::vector<int>& order) {
   std::int64_t total = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tolvari::codec {
@@ -9,7 +10,7 @@ namespace tolvari::codec {
 // The costs of going from place to place, for a route that starts at place
 // 0, visits places 1 to n once each, and ends at place n + 1: cost(from, to)
 // for from in 0..n and to in 1..n+1, from != to. Stored row by row, (n + 2)
-// places a row.
+// places a row: set one by one, or each priced once by a function.
 class RouteCosts {
  public:
   // Dearer steps are taken as this dear: a step of a screen costs a few
@@ -18,6 +19,14 @@ class RouteCosts {
 
   explicit RouteCosts(int places)
       : visits_(places), cost_(static_cast<std::size_t>((places + 2) * (places + 2))) {}
+  template <typename Price>
+  RouteCosts(int places, const Price& price) : RouteCosts(places) {
+    for (int from = 0; from <= places; ++from) {
+      for (int to = 1; to <= places + 1; ++to) {
+        if (to != from) set(from, to, price(from, to));
+      }
+    }
+  }
   int visits() const { return visits_; }
   void set(int from, int to, int cost) {
     cost_[index(from, to)] = static_cast<std::int16_t>(std::min(cost, kDearest));
@@ -43,5 +52,12 @@ std::int64_t routeCost(const RouteCosts& costs, const std::vector<int>& order);
 // as long as that saves, tried also from the nearest-place-next order. Never
 // dearer than order itself.
 std::vector<int> cheapRoute(const RouteCosts& costs, std::vector<int> order);
+
+// The order of places 1..places improved by moving single places a few
+// places elsewhere while that saves, each step priced by price(from, to)
+// when first needed (a few steps of each place, not every pair): for many
+// places, where working out every pair would take longer than it saves.
+std::vector<int> nearbyImproved(int places, const std::function<int(int, int)>& price,
+                                std::vector<int> order);
 
 }  // namespace tolvari::codec

@@ -298,6 +298,7 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
                                          : GlyphSet::kLineDrawing;
   traits.repeat =
       decide(firstSaid(environment, host, &Rule::repeat), entry != nullptr && entry->repeatCharacter);
+  traits.eraseLine = entry == nullptr || entry->eraseLine;
   traits.eraseCharacters = decide(firstSaid(environment, host, &Rule::eraseCharacters),
                                   entry != nullptr && entry->eraseCharacters);
   traits.backgroundErase =
@@ -305,6 +306,12 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
   traits.columnAddress =
       decide(firstSaid(environment, host, &Rule::columnAddress), entry != nullptr && entry->columnAddress);
   traits.addressByHvp = entry != nullptr && cursorAddressing(entry->cursorAddress) == CursorAddressing::kHvp;
+  // How it wraps, and what it inserts, moves up and scrolls with: as its
+  // entry says, else the VT100's way without the rest.
+  traits.wrapsAtOnce = entry != nullptr && entry->autoRightMargin && !entry->eatNewlineGlitch;
+  traits.insertCharacter = entry != nullptr && entry->insertCharacter;
+  traits.reverseIndex = entry != nullptr && entry->reverseIndex;
+  traits.scrollRegion = entry != nullptr && entry->scrollRegion && entry->reverseIndex;
   return traits;
 }
 

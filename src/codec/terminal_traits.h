@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -56,12 +57,24 @@ struct TerminalTraits {
   ColorMode colors = ColorMode::kSixteen;
   GlyphSet glyphs = GlyphSet::kUtf8;
   bool repeat = false;           // REP repeats the last character, if it is ASCII
+  bool eraseLine = true;         // EL blanks the rest of the row (all but a few have it)
   bool eraseCharacters = false;  // ECH blanks cells in the current colours
   bool backgroundErase = false;  // clearing paints the current background
   bool columnAddress = false;    // CHA moves to a column (the VT100 has none)
   // The cursor is addressed by HVP (CSI row ; column f), the form the
   // terminal's entry gives, rather than by CUP (CSI row ; column H).
   bool addressByHvp = false;
+  // A character written into the last column takes the cursor to the next
+  // row at once, and in the bottom right cell scrolls the screen (am without
+  // xenl); else the cursor waits at the column for the next character.
+  bool wrapsAtOnce = false;
+  bool insertCharacter = false;  // ICH inserts a blank cell at the cursor
+  bool reverseIndex = false;     // RI moves up a row
+  // A scrolling region (DECSTBM) scrolled by line feed and reverse index.
+  bool scrollRegion = false;
+
+  // Ordered field by field: terminals of the same traits are drawn alike.
+  friend auto operator<=>(const TerminalTraits&, const TerminalTraits&) = default;
 };
 
 // What the environment tells of the terminal: its variables, as the host

@@ -15,9 +15,17 @@ constexpr int kMaxColors = 13;
 constexpr int kCursorAddress = 10;
 constexpr int kEraseDisplay = 7;
 constexpr int kClearScreen = 5;
+constexpr int kClearToLineEnd = 6;
 constexpr int kEraseChars = 37;
 constexpr int kRepeatChar = 121;
 constexpr int kColumnAddress = 8;
+constexpr int kAutoRightMargin = 1;
+constexpr int kEatNewlineGlitch = 4;
+constexpr int kChangeScrollRegion = 3;
+constexpr int kInsertCharacter = 52;
+constexpr int kParmInsertCharacter = 108;
+constexpr int kScrollForward = 129;
+constexpr int kScrollReverse = 130;
 
 constexpr int kLegacyMagic = 0432;
 constexpr int kExtendedMagic = 01036;
@@ -52,72 +60,112 @@ std::string withoutPadding(std::string_view capability) {
   return form;
 }
 
+// The sections of a compiled entry, where its header puts them, and the
+// capabilities read from them by their index.
+class CompiledSections {
+ public:
+  // False when the bytes are no compiled entry, or its sections run past
+  // their end.
+  bool read(std::string_view bytes) {
+    constexpr std::size_t kHeader = 12;
+    if (bytes.size() < kHeader) return false;
+    const int magic = read16(bytes, 0);
+    if (magic != kLegacyMagic && magic != kExtendedMagic) return false;
+    numberSize_ = magic == kExtendedMagic ? 4 : 2;
+    const int namesSize = read16(bytes, 2);
+    boolCount_ = read16(bytes, 4);
+    numberCount_ = read16(bytes, 6);
+    stringCount_ = read16(bytes, 8);
+    tableSize_ = read16(bytes, 10);
+    if (namesSize < 0 || boolCount_ < 0 || numberCount_ < 0 || stringCount_ < 0 || tableSize_ < 0)
+      return false;
+
+    std::size_t at = kHeader + static_cast<std::size_t>(namesSize);
+    bools_ = at;
+    at += static_cast<std::size_t>(boolCount_);
+    if (at % 2 != 0) ++at;  // the numbers start on an even byte
+    numbers_ = at;
+    at += static_cast<std::size_t>(numberCount_) * numberSize_;
+    strings_ = at;
+    at += static_cast<std::size_t>(stringCount_) * 2;
+    table_ = at;
+    at += static_cast<std::size_t>(tableSize_);
+    bytes_ = bytes;
+    return at <= bytes.size();
+  }
+
+  bool flag(int index) const {
+    return index < boolCount_ && bytes_[bools_ + static_cast<std::size_t>(index)] == 1;
+  }
+
+  // A number, -1 when absent or cancelled.
+  int number(int index) const {
+    if (index >= numberCount_) return -1;
+    const std::size_t place = numbers_ + static_cast<std::size_t>(index) * numberSize_;
+    const int value = numberSize_ == 4 ? read32(bytes_, place) : read16(bytes_, place);
+    return value < 0 ? -1 : value;
+  }
+
+  // A string capability, "" when absent or cancelled; one that runs past the
+  // table, or has no end, counts as absent.
+  std::string string(int index) const {
+    if (index >= stringCount_) return {};
+    const int offset = read16(bytes_, strings_ + static_cast<std::size_t>(index) * 2);
+    if (offset < 0 || offset >= tableSize_) return {};
+    const std::string_view rest = bytes_.substr(table_ + static_cast<std::size_t>(offset),
+                                                static_cast<std::size_t>(tableSize_ - offset));
+    const std::size_t end = rest.find('\0');
+    return end == std::string_view::npos ? std::string() : std::string(rest.substr(0, end));
+  }
+
+  // A string capability without its padding.
+  std::string form(int index) const { return withoutPadding(string(index)); }
+
+ private:
+  std::string_view bytes_;
+  std::size_t numberSize_ = 2;
+  int boolCount_ = 0;
+  int numberCount_ = 0;
+  int stringCount_ = 0;
+  int tableSize_ = 0;
+  std::size_t bools_ = 0;
+  std::size_t numbers_ = 0;
+  std::size_t strings_ = 0;
+  std::size_t table_ = 0;
+};
+
 }  // namespace
 
 std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
-  constexpr std::size_t kHeader = 12;
-  if (bytes.size() < kHeader) return std::nullopt;
-  const int magic = read16(bytes, 0);
-  if (magic != kLegacyMagic && magic != kExtendedMagic) return std::nullopt;
-  const std::size_t numberSize = magic == kExtendedMagic ? 4 : 2;
-  const int namesSize = read16(bytes, 2);
-  const int boolCount = read16(bytes, 4);
-  const int numberCount = read16(bytes, 6);
-  const int stringCount = read16(bytes, 8);
-  const int tableSize = read16(bytes, 10);
-  if (namesSize < 0 || boolCount < 0 || numberCount < 0 || stringCount < 0 || tableSize < 0)
-    return std::nullopt;
-
-  std::size_t at = kHeader + static_cast<std::size_t>(namesSize);
-  const std::size_t bools = at;
-  at += static_cast<std::size_t>(boolCount);
-  if (at % 2 != 0) ++at;  // the numbers start on an even byte
-  const std::size_t numbers = at;
-  at += static_cast<std::size_t>(numberCount) * numberSize;
-  const std::size_t strings = at;
-  at += static_cast<std::size_t>(stringCount) * 2;
-  const std::size_t table = at;
-  at += static_cast<std::size_t>(tableSize);
-  if (at > bytes.size()) return std::nullopt;
-
-  auto flag = [&](int index) {
-    return index < boolCount && bytes[bools + static_cast<std::size_t>(index)] == 1;
-  };
-  auto number = [&](int index) {
-    if (index >= numberCount) return -1;
-    const std::size_t place = numbers + static_cast<std::size_t>(index) * numberSize;
-    const int value = numberSize == 4 ? read32(bytes, place) : read16(bytes, place);
-    return value < 0 ? -1 : value;
-  };
-  // A string capability, "" when absent or cancelled; one that runs past the
-  // table, or has no end, counts as absent.
-  auto string = [&](int index) -> std::string {
-    if (index >= stringCount) return {};
-    const int offset = read16(bytes, strings + static_cast<std::size_t>(index) * 2);
-    if (offset < 0 || offset >= tableSize) return {};
-    const std::string_view rest =
-        bytes.substr(table + static_cast<std::size_t>(offset), static_cast<std::size_t>(tableSize - offset));
-    const std::size_t end = rest.find('\0');
-    return end == std::string_view::npos ? std::string() : std::string(rest.substr(0, end));
-  };
+  CompiledSections sections;
+  if (!sections.read(bytes)) return std::nullopt;
 
   TerminfoEntry entry;
-  entry.genericType = flag(kGenericType);
-  entry.hardcopy = flag(kHardCopy);
-  entry.backColorErase = flag(kBackColorErase);
-  entry.colors = number(kMaxColors);
-  entry.cursorAddress = string(kCursorAddress);
-  // Only in the forms the renderer writes: ECH, and the character followed
-  // by REP for the rest.
+  entry.genericType = sections.flag(kGenericType);
+  entry.hardcopy = sections.flag(kHardCopy);
+  entry.backColorErase = sections.flag(kBackColorErase);
+  entry.colors = sections.number(kMaxColors);
+  entry.cursorAddress = sections.string(kCursorAddress);
   // ED as one sequence of ed, or of clear.
   for (const int index : {kEraseDisplay, kClearScreen}) {
-    const std::string form = withoutPadding(string(index));
+    const std::string form = sections.form(index);
     entry.eraseDisplay = entry.eraseDisplay || form.find("\x1b[J") != std::string::npos ||
                          form.find("\x1b[0J") != std::string::npos;
   }
-  entry.eraseCharacters = withoutPadding(string(kEraseChars)) == "\x1b[%p1%dX";
-  entry.repeatCharacter = withoutPadding(string(kRepeatChar)) == "%p1%c\x1b[%p2%{1}%-%db";
-  entry.columnAddress = withoutPadding(string(kColumnAddress)) == "\x1b[%i%p1%dG";
+  // Only in the forms the renderer writes: EL, ECH, and the character
+  // followed by REP for the rest.
+  const std::string clearToLineEnd = sections.form(kClearToLineEnd);
+  entry.eraseLine = clearToLineEnd == "\x1b[K" || clearToLineEnd == "\x1b[0K";
+  entry.eraseCharacters = sections.form(kEraseChars) == "\x1b[%p1%dX";
+  entry.repeatCharacter = sections.form(kRepeatChar) == "%p1%c\x1b[%p2%{1}%-%db";
+  entry.columnAddress = sections.form(kColumnAddress) == "\x1b[%i%p1%dG";
+  entry.autoRightMargin = sections.flag(kAutoRightMargin);
+  entry.eatNewlineGlitch = sections.flag(kEatNewlineGlitch);
+  entry.insertCharacter =
+      sections.form(kInsertCharacter) == "\x1b[@" || sections.form(kParmInsertCharacter) == "\x1b[%p1%d@";
+  entry.reverseIndex = sections.form(kScrollReverse) == "\x1bM";
+  entry.scrollRegion =
+      sections.form(kChangeScrollRegion) == "\x1b[%i%p1%d;%p2%dr" && sections.form(kScrollForward) == "\n";
   return entry;
 }
 

@@ -18,15 +18,21 @@ inline constexpr std::size_t kLongestTermName = 255;
 // from the entry's compiled form (the file the terminfo database holds for
 // one TERM value), without a library.
 struct TerminfoEntry {
-  bool hardcopy = false;         // hc: prints on paper
-  bool genericType = false;      // gn: a line of unknown type (a modem, a network)
-  bool backColorErase = false;   // bce: erasing paints the current background
-  int colors = -1;               // colors, -1 when absent
-  std::string cursorAddress;     // cup, "" when absent
-  bool eraseDisplay = false;     // ED (CSI J), as the renderer writes it, in ed or clear
-  bool eraseCharacters = false;  // ech
-  bool repeatCharacter = false;  // rep
-  bool columnAddress = false;    // hpa
+  bool hardcopy = false;          // hc: prints on paper
+  bool genericType = false;       // gn: a line of unknown type (a modem, a network)
+  bool backColorErase = false;    // bce: erasing paints the current background
+  int colors = -1;                // colors, -1 when absent
+  std::string cursorAddress;      // cup, "" when absent
+  bool eraseDisplay = false;      // ED (CSI J), as the renderer writes it, in ed or clear
+  bool eraseLine = false;         // el
+  bool eraseCharacters = false;   // ech
+  bool repeatCharacter = false;   // rep
+  bool columnAddress = false;     // hpa
+  bool autoRightMargin = false;   // am: writing the last column wraps
+  bool eatNewlineGlitch = false;  // xenl: the wrap waits for the next character
+  bool insertCharacter = false;   // ich1 or ich
+  bool reverseIndex = false;      // ri
+  bool scrollRegion = false;      // csr, with ind a line feed
 };
 
 // The entry in a compiled terminfo file's bytes, both the legacy format

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "codec/terminal_codes.h"
+
 namespace tolvari::codec {
 
 namespace {
@@ -26,7 +28,7 @@ std::string tooSmallNotice(std::string_view programName, int neededColumns, int 
                                           "one",
                                           "is",
                                           size(columns, rows) + "."};
-  std::string notice = "\x1b[0m\x1b(B\x1b[H\x1b[J";
+  std::string notice(code::kJoined<code::kResetPen, code::kAsciiSet, code::kHome, code::kEraseBelow>);
   int row = 0;
   std::size_t used = 0;  // the cells of the row written so far
   // The cells a row holds: the last row one fewer.
@@ -37,9 +39,9 @@ std::string tooSmallNotice(std::string_view programName, int neededColumns, int 
     ++row;
     used = 0;
     if (row >= rows) return false;
-    notice += "\x1b[";
+    notice += code::kCsi;
     notice += std::to_string(row + 1);
-    notice += traits.addressByHvp ? 'f' : 'H';
+    notice += static_cast<char>(traits.addressByHvp ? code::Csi::kPositionByHvp : code::Csi::kPosition);
     return true;
   };
   for (const std::string& word : words) {

@@ -109,11 +109,15 @@ int setUpAndRun(const char* programName, ScreenRole wanted, const command_line::
     Console console(*screen, events);
     status = body(console, child);
     // The terminal shows the screens' last picture before it is left: a
-    // cleared screen keeps its cursor at the top left; any other picture (a
-    // program on its own) is left with the cursor below it; a guest leaves it
-    // for its parent to go on.
-    presenter.present();
-    if (isCleared(screen->contents())) session.leaveCursorInPlace();
+    // cleared screen is the way out's own clear (one clear, in the
+    // terminal's default colours, the cursor at the top left); any other
+    // picture (a program on its own) is drawn and left with the cursor below
+    // it; a guest leaves it for its parent to go on.
+    if (role == ScreenRole::kOwner && isCleared(screen->contents())) {
+      session.leaveCursorInPlace();
+    } else {
+      presenter.present();
+    }
   } catch (const ProgramInterrupted& interruption) {
     // The session has put the terminal back by now.
     endingSignal = interruption.signal;

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "support/emulated_terminal.h"
+#include "support/headless_tolvari.h"
 #include "support/random_screens.h"
 #include "support/screen_text.h"
 #include "support/terminal_models.h"
@@ -16,12 +18,14 @@ namespace tolvari::codec {
 namespace {
 
 using testing::RepeatModel;
+using testing::TerminalModel;
 
 struct RendererCase {
   const char* name;
   TerminalTraits traits;
-  RepeatModel repeats = RepeatModel::kAnything;
+  TerminalModel model = RepeatModel::kAnything;
   TerminalSize size{};  // the terminal's
+  int steps = 400;
 };
 
 TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors,
@@ -33,12 +37,44 @@ TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors
   t.colors = colors;
   t.glyphs = glyphs;
   t.columnAddress = repeat || erase;  // the terminals with either have CHA; a VT100 has neither
+  t.reverseIndex = true;
   return t;
 }
 
 TerminalTraits hvp(TerminalTraits t) {
   t.addressByHvp = true;
   return t;
+}
+
+TerminalTraits scrolling(TerminalTraits t) {
+  t.scrollRegion = true;
+  return t;
+}
+
+TerminalTraits withoutEraseLine(TerminalTraits t) {
+  t.eraseLine = false;
+  return t;
+}
+
+TerminalModel erasesInDefault() {
+  TerminalModel model;
+  model.erasesInDefault = true;
+  return model;
+}
+
+TerminalTraits wrapsAtOnce(TerminalTraits t, bool insert) {
+  t.wrapsAtOnce = true;
+  t.insertCharacter = insert;
+  return t;
+}
+
+// A terminal that wraps at once, erasing in its default colours unless told
+// it erases in colour.
+TerminalModel wrapsAtOnce(bool erasesInDefault = true) {
+  TerminalModel model;
+  model.wrapsAtOnce = true;
+  model.erasesInDefault = erasesInDefault;
+  return model;
 }
 
 TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
@@ -87,16 +123,62 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
        hvp(traits(false, true, true, ColorMode::kSixteen)),
        RepeatModel::kAnything,
        {40, 120}},
+      // Terminals 1,000 columns or rows wide and more: moves with four-digit
+      // numbers.
+      {"xterm, 2100 x 25",
+       traits(true, true, true, ColorMode::kPalette256),
+       RepeatModel::kAnything,
+       {25, 2100},
+       60},
+      {"plain vt, 80 x 2030",
+       traits(false, false, false, ColorMode::kSixteen),
+       RepeatModel::kAnything,
+       {2030, 80},
+       60},
+      // Scrolling regions, where a band of rows moved (the random screens
+      // scroll from the bottom row), on terminals without ECH.
+      {"vt100, scrolling", scrolling(traits(false, false, false, ColorMode::kPlain, GlyphSet::kLineDrawing))},
+      {"repeating and erasing in colour, scrolling",
+       scrolling(traits(true, false, true, ColorMode::kPalette256))},
+      {"GNU screen, scrolling", scrolling(traits(false, false, false, ColorMode::kPalette256)),
+       TerminalModel(RepeatModel::kNothing)},
+      {"erasing in the default colours, scrolling",
+       scrolling(traits(false, false, false, ColorMode::kSixteen)), erasesInDefault()},
+      {"scrolling, 80 x 40",
+       scrolling(traits(true, false, true, ColorMode::kSixteen)),
+       RepeatModel::kAnything,
+       {40, 80}},
+      // Terminals that wrap at once at the last column (ansi, cygwin): the
+      // bottom right cell inserted, or erased where erasing shows it.
+      {"wraps at once", wrapsAtOnce(traits(true, true, false, ColorMode::kSixteen), true), wrapsAtOnce()},
+      {"wraps at once, 256 colours, no insert",
+       wrapsAtOnce(traits(false, true, true, ColorMode::kPalette256), false), wrapsAtOnce(false)},
+      // No EL: a blank bottom right cell erased only by ECH, or inserted.
+      {"wraps at once, no EL, no insert",
+       withoutEraseLine(wrapsAtOnce(traits(false, true, true, ColorMode::kSixteen), false)),
+       wrapsAtOnce(false)},
+      {"wraps at once, no EL",
+       withoutEraseLine(wrapsAtOnce(traits(true, false, false, ColorMode::kSixteen), true)), wrapsAtOnce()},
+      {"wraps at once, plain", wrapsAtOnce(traits(false, false, false, ColorMode::kPlain), true),
+       wrapsAtOnce()},
+      {"wraps at once, 80 x 40",
+       wrapsAtOnce(traits(false, false, false, ColorMode::kSixteen), true),
+       wrapsAtOnce(),
+       {40, 80}},
+      {"wraps at once, scrolling",
+       scrolling(wrapsAtOnce(traits(true, false, false, ColorMode::kSixteen), true)), wrapsAtOnce()},
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);
-    testing::EmulatedTerminal terminal(c.size.rows, c.size.columns, c.repeats);
+    testing::EmulatedTerminal terminal(c.size.rows, c.size.columns, c.model);
     Renderer renderer(c.traits, c.size);
     TextScreen screen;
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < c.steps; ++step) {
       for (int k = static_cast<int>(random() % 4); k >= 0; --k) testing::changeAtRandom(screen, random);
       std::string out;
       renderer.render(screen.contents(), out);
+      // What the plan was priced at is what it sent.
+      ASSERT_EQ(renderer.pricedBytes(), out.size()) << c.name << ", step " << step;
       terminal.feed(out);
       const std::string differences = terminal.differencesFrom(screen.contents(), c.traits);
       ASSERT_EQ(differences, "") << c.name << ", step " << step;
@@ -109,7 +191,7 @@ TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   TextScreen screen;
   std::string out;
   renderer.render(screen.contents(), out);
-  EXPECT_EQ(out, "\x1b[0m\x1b[37;40m\x1b[H\x1b[J");  // clear, then nothing else to paint
+  EXPECT_EQ(out, "\x1b[m\x1b[37;40m\x1b[H\x1b[J");  // clear, then nothing else to paint
   out.clear();
   renderer.render(screen.contents(), out);
   EXPECT_EQ(out, "");
@@ -150,7 +232,7 @@ TEST(Renderer, DrawsAtTheCentreOfALargerTerminal) {
   // Each row erased in light grey on black, then the cursor to the top left.
   std::string rows;
   for (int row = 0; row < kScreenRows - 1; ++row) rows += "\x1b[80X\n";
-  EXPECT_EQ(out, "\x1b[0m\x1b[H\x1b[J\x1b[8;21H\x1b[37;40m" + rows + "\x1b[80X\x1b[24A");
+  EXPECT_EQ(out, "\x1b[m\x1b[H\x1b[J\x1b[8;21H\x1b[37;40m" + rows + "\x1b[80X\x1b[24A");
 
   screen.moveCursor(10, 40);
   screen.setColor(kYellow, kLightGrey);
@@ -168,7 +250,7 @@ TEST(Renderer, DrawsAtTheCentreOfALargerTerminal) {
   renderer.resize({26, 81});
   out.clear();
   renderer.render(screen.contents(), out);
-  EXPECT_EQ(out.rfind("\x1b[0m\x1b[H\x1b[J", 0), 0u) << out;
+  EXPECT_EQ(out.rfind("\x1b[m\x1b[H\x1b[J", 0), 0u) << out;
   EXPECT_NE(out.find("x"), std::string::npos);
   EXPECT_EQ(out.find("\x1b[K"), std::string::npos) << out;
 }
@@ -223,10 +305,9 @@ TEST(Renderer, AClearedScreenIsOneErase) {
     TerminalTraits traits;
     const char* erase;
   } cases[] = {
-      {"GNU screen", traits(false, false, false, ColorMode::kPalette256), "\x1b[0m\x1b[H\x1b[J"},
-      {"xterm", traits(true, true, true, ColorMode::kPalette256),
-       "\x1b[0m\x1b[38;5;145;48;5;16m\x1b[H\x1b[J"},
-      {"plain", traits(false, false, false, ColorMode::kPlain), "\x1b[0m\x1b[H\x1b[J"},
+      {"GNU screen", traits(false, false, false, ColorMode::kPalette256), "\x1b[m\x1b[H\x1b[J"},
+      {"xterm", traits(true, true, true, ColorMode::kPalette256), "\x1b[m\x1b[38;5;145;48;5;16m\x1b[H\x1b[J"},
+      {"plain", traits(false, false, false, ColorMode::kPlain), "\x1b[m\x1b[H\x1b[J"},
   };
   for (const auto& c : cases) {
     TextScreen screen;
@@ -264,8 +345,8 @@ TEST(Renderer, PlainRenderingInNormalAndReverseVideo) {
   Renderer renderer(traits(false, false, false, ColorMode::kPlain));
   std::string out;
   renderer.render(screen.contents(), out);
-  EXPECT_EQ(out.substr(0, 10), "\x1b[0m\x1b[H\x1b[J") << out;
-  EXPECT_NE(out.find("ab\x1b[7mc\x1b[0md"), std::string::npos) << out;
+  EXPECT_EQ(out.substr(0, 9), "\x1b[m\x1b[H\x1b[J") << out;
+  EXPECT_NE(out.find("ab\x1b[7mc\x1b[md"), std::string::npos) << out;
   EXPECT_EQ(out.find("\x1b[27m"), std::string::npos);
   EXPECT_EQ(out.find("38;"), std::string::npos);
   screen.moveCursor(0, 0);
@@ -276,7 +357,7 @@ TEST(Renderer, PlainRenderingInNormalAndReverseVideo) {
   EXPECT_EQ(out, "\b\b");
   EXPECT_EQ(colorParameters(makeAttribute(kYellow, kBlue), ColorMode::kPlain), "0;7");
   EXPECT_EQ(colorParameters(makeAttribute(kLightGrey, kRed), ColorMode::kPlain), "0;7");
-  EXPECT_EQ(colorParameters(makeAttribute(kMagenta, kLightGrey), ColorMode::kPlain), "0");
+  EXPECT_EQ(colorParameters(makeAttribute(kMagenta, kLightGrey), ColorMode::kPlain), "");
 }
 
 TEST(Renderer, AssumedContentsAreNotPaintedAgain) {
@@ -309,6 +390,89 @@ TEST(Renderer, AClearedScreenDrawnElsewhereIsInTheDefaultColours) {
   renderer.render(screen.contents(), out);
   terminal.feed(out);
   EXPECT_EQ(terminal.differencesFrom(screen.contents(), gnuScreen), "");
+}
+
+}  // namespace
+}  // namespace tolvari::codec
+
+namespace tolvari::codec {
+namespace {
+
+// The screens of the real program after keys, on the headless model.
+ScreenCells screenAfter(const std::function<void(testing::ScriptedDevice&)>& keys) {
+  testing::HeadlessTolvari app;
+  keys(app.keys);
+  app.run();
+  return app.screen.contents();
+}
+
+void pressDowns(testing::ScriptedDevice& keys, int downs) {
+  for (int i = 0; i < downs; ++i) keys.press({testing::kDown});
+}
+
+// The order the renderer writes a screen's changes in, on fixed changes of
+// the real screens: never dearer than row order, and cheaper where pieces of
+// one colour lie apart (a scrolled table's columns, the title's frame under
+// a terminal that erases in no colour).
+TEST(Renderer, WritesTheChangesInAnOrderNoDearerThanRowOrder) {
+  const auto title = [](testing::ScriptedDevice&) {};
+  const auto mainMenu = [](testing::ScriptedDevice& keys) { keys.type("x"); };
+  const auto threadTable = [](int downs) {
+    return [downs](testing::ScriptedDevice& keys) {
+      keys.type("x").line("10");
+      pressDowns(keys, downs);
+    };
+  };
+  const auto gauges = [](int downs, bool space) {
+    return [downs, space](testing::ScriptedDevice& keys) {
+      keys.type("x").line("11");
+      pressDowns(keys, downs);
+      if (space) keys.type(" ");
+    };
+  };
+  const auto conversion = [](testing::ScriptedDevice& keys) {
+    keys.type("x").line("1").line("1").line("1760");
+  };
+  const auto menuAgain = [](testing::ScriptedDevice& keys) {
+    keys.type("x").line("1").line("1").line("1760").line("m");
+  };
+  const TerminalTraits xterm = traits(true, true, true, ColorMode::kPalette256);
+  const TerminalTraits gnuScreen = traits(false, false, false, ColorMode::kPalette256);
+  const TerminalTraits vt100 = traits(false, false, false, ColorMode::kPlain);
+  const struct {
+    const char* name;
+    TerminalTraits traits;
+    std::function<void(testing::ScriptedDevice&)> before;  // empty: a terminal to be cleared
+    std::function<void(testing::ScriptedDevice&)> after;
+    bool cheaper;  // strictly cheaper than row order
+  } cases[] = {
+      {"the title under GNU screen", gnuScreen, {}, title, true},
+      {"a step of the thread table", xterm, threadTable(20), threadTable(21), true},
+      {"a step of the thread table under GNU screen", gnuScreen, threadTable(20), threadTable(21), true},
+      {"the title", xterm, {}, title, false},
+      {"the main menu over the title", xterm, title, mainMenu, false},
+      {"the main menu over the title, VT100", vt100, title, mainMenu, false},
+      {"the thread table's bar", xterm, threadTable(2), threadTable(3), false},
+      {"the gauges' bar", xterm, gauges(3, true), gauges(4, false), false},
+      {"a gauge's diameters", xterm, gauges(4, false), gauges(4, true), false},
+      {"a result", xterm, menuAgain, conversion, false},
+      {"the main menu over a conversion menu", vt100, conversion, menuAgain, false},
+  };
+  for (const auto& c : cases) {
+    Renderer renderer(c.traits);
+    std::string out;
+    if (c.before) {
+      renderer.render(screenAfter(c.before), out);
+      out.clear();
+    }
+    renderer.render(screenAfter(c.after), out);
+    EXPECT_EQ(out.size(), renderer.pricedBytes()) << c.name;
+    if (c.cheaper) {
+      EXPECT_LT(out.size(), renderer.rowOrderBytes()) << c.name;
+    } else {
+      EXPECT_LE(out.size(), renderer.rowOrderBytes()) << c.name;
+    }
+  }
 }
 
 }  // namespace

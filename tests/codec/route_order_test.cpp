@@ -71,3 +71,36 @@ TEST(RouteOrder, KeepsTheOrderGivenWhenNothingIsCheaper) {
 
 }  // namespace
 }  // namespace tolvari::codec
+
+namespace tolvari::codec {
+namespace {
+
+// Priced on demand, each pair once: an order never dearer than the one
+// given, and a place a few places out of the way put back.
+TEST(RouteOrder, PlacesMovedNearbyOnDemand) {
+  std::mt19937 random(20270103);
+  for (const int places : {12, 40, 90}) {
+    const RouteCosts costs = randomCosts(places, random);
+    int priced = 0;
+    const auto price = [&](int from, int to) {
+      ++priced;
+      return costs.at(from, to);
+    };
+    const std::vector<int> found = nearbyImproved(places, price, rowOrder(places));
+    ASSERT_TRUE(visitsEachOnce(found, places));
+    EXPECT_LE(routeCost(costs, found), routeCost(costs, rowOrder(places))) << places << " places";
+    EXPECT_LT(priced, (places + 1) * (places + 1)) << places << " places";
+  }
+  const int places = 20;
+  RouteCosts line(places);
+  for (int from = 0; from <= places; ++from) {
+    for (int to = 1; to <= places + 1; ++to) line.set(from, to, std::abs(to - from));
+  }
+  std::vector<int> given = rowOrder(places);
+  std::rotate(given.begin() + 5, given.begin() + 6, given.begin() + 8);  // place 6 two places late
+  const auto price = [&](int from, int to) { return line.at(from, to); };
+  EXPECT_EQ(nearbyImproved(places, price, given), rowOrder(places));
+}
+
+}  // namespace
+}  // namespace tolvari::codec

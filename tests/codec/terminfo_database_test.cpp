@@ -10,7 +10,6 @@
 #include <map>
 #include <regex>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "codec/control_sequences.h"
@@ -92,7 +91,7 @@ bool measuredOrFixed(const std::string& sequence, const TerminalTraits& traits, 
   static const std::regex kPalette("\x1b\\[[34]8;5;[0-9]+");
   static const std::regex kTrue("\x1b\\[[34]8;2;[0-9;]+");
   static const std::regex kMoves("\x1b\\[[0-9]*[ABCD]");
-  static const std::regex kRendition("\x1b\\[(0|7|[349][0-7]|4[0-7]|[34]8;5;[0-9]+)");
+  static const std::regex kRendition("\x1b\\[(|0|7|[349][0-7]|4[0-7]|[34]8;5;[0-9]+)");
   const auto is = [&](const std::regex& pattern) { return std::regex_match(sequence, pattern); };
   // What the rules measured where the entry says otherwise: tmux's REP and
   // ECH, GNU screen's CHA, and the 256 colours of the terminals they name.
@@ -108,7 +107,7 @@ bool measuredOrFixed(const std::string& sequence, const TerminalTraits& traits, 
   // column move: the moves ECMA-48 gives (line feed, carriage return,
   // backspace, reverse index, a count of rows or columns up, down, forward
   // and back) and SGR in the forms of the rendering the traits choose (the
-  // reset, reverse video, the ANSI colours with their bright ones, the
+  // reset, with its 0 or without, reverse video, the ANSI colours with their bright ones, the
   // 256-colour entries).
   if (sequence == "\n" || sequence == "\r" || sequence == "\b" || sequence == "\x1bM" || is(kMoves) ||
       is(kRendition))
@@ -168,7 +167,7 @@ TEST(TerminfoDatabase, EachTypeIsDecidedByItsEntry) {
 TEST(TerminfoDatabase, EveryAcceptedTypeIsSentOnlyWhatItsEntryDeclares) {
   const std::vector<std::string> names = testing::terminfoNames();
   ASSERT_GT(names.size(), 1000U) << "the database is not installed (ncurses-term)";
-  std::map<std::tuple<ColorMode, GlyphSet, bool, bool, bool, bool, bool>, std::string> sessions;
+  std::map<TerminalTraits, std::string> sessions;
   std::string failures;
   int accepted = 0;
   int failed = 0;
@@ -183,9 +182,7 @@ TEST(TerminfoDatabase, EveryAcceptedTypeIsSentOnlyWhatItsEntryDeclares) {
     const DeclaredSequences declared(term);
     ASSERT_TRUE(declared.found()) << term;
     // The same traits are sent the same: each session is drawn once.
-    const auto key = std::make_tuple(traits.colors, traits.glyphs, traits.repeat, traits.eraseCharacters,
-                                     traits.backgroundErase, traits.columnAddress, traits.addressByHvp);
-    auto [session, added] = sessions.try_emplace(key);
+    auto [session, added] = sessions.try_emplace(traits);
     if (added) session->second = sessionOutput(traits);
     const std::string undeclared = declared.undeclared(session->second, [&](const std::string& sequence) {
       return measuredOrFixed(sequence, traits, *entry);

@@ -103,8 +103,11 @@ TEST(LargerTerminal, EveryScreenAtTheCentre) {
     script.line("11").press(VTERM_KEY_DOWN, Key{80, true}, 3).type(" ").type("\r");
     script.line("12").line(".25").type("m");
     script.line("14").line("2").line("1994").line("m");
+    // Quitting clears the terminal once, in its default colours.
+    const int clears = script.terminal().clears();
     script.terminal().send("q\r");
     EXPECT_EQ(script.terminal().waitForExit(), 0);
+    EXPECT_EQ(script.terminal().clears(), clears + 1);
   }
 }
 

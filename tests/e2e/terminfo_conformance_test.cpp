@@ -3,7 +3,10 @@
 // the real program goes through every screen, and every control sequence it
 // writes must be one the entry declares, as a capability or as one sequence
 // of a capability, or be among the few measured exceptions listed below.
-// Each step waits until the terminal shows the model's screen.
+// And what it sends must show the same on a terminal of the entry's flags
+// (one that wraps at once at the last column, or erases in its default
+// colours) as on libvterm. Each step waits until the terminal shows the
+// model's screen.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "codec/renderer.h"
+#include "support/emulated_terminal.h"
 #include "support/every_screen.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
@@ -52,7 +56,8 @@ bool isException(const std::string& name, const std::string& sequence) {
   // (measured) and xterm take this form too.
   if (name == "24-bit semicolons") return std::regex_match(sequence, std::regex("\x1b\\[[34]8;2;[0-9;]+"));
   // The Linux console takes 90-97 as its bright colours (bold), though its
-  // entry declares 8.
+  // entry declares 8, and so do the PC terminals' ANSI emulations (ansi,
+  // cygwin) that tolvari draws in 16 colours by their entries' 8.
   if (name == "bright colours") return std::regex_match(sequence, std::regex("\x1b\\[9[0-7]"));
   // tmux honours REP after an ASCII character, ECH and erasing in colour
   // though its entries declare none (measured in tests/real_terminals).
@@ -86,6 +91,21 @@ bool showsModel(const PtyTerminal& terminal, const TextScreen& model, bool plain
   return true;
 }
 
+// The first cell where two pictures differ, or "" where none does.
+std::string firstDifference(const ScreenCells& a, const ScreenCells& b) {
+  for (int r = 0; r < kScreenRows; ++r) {
+    for (int c = 0; c < kScreenColumns; ++c) {
+      if (!(a.cells[r][c] == b.cells[r][c]))
+        return "row " + std::to_string(r) + " column " + std::to_string(c) + ": " +
+               std::to_string(a.cells[r][c].code) + " in " + std::to_string(a.cells[r][c].attribute) +
+               ", not " + std::to_string(b.cells[r][c].code) + " in " +
+               std::to_string(b.cells[r][c].attribute);
+    }
+  }
+  if (a.cursorRow != b.cursorRow || a.cursorColumn != b.cursorColumn) return "the cursor";
+  return "";
+}
+
 class TerminfoConformance : public ::testing::TestWithParam<ConformanceCase> {};
 
 TEST_P(TerminfoConformance, EverySequenceSentIsDeclaredByTheEntry) {
@@ -97,6 +117,18 @@ TEST_P(TerminfoConformance, EverySequenceSentIsDeclaredByTheEntry) {
   options.environment = {std::string("TERM=") + c.term, "LANG=C.UTF-8"};
   options.environment.insert(options.environment.end(), c.environment.begin(), c.environment.end());
   PtyTerminal terminal(options);
+  // A terminal of the entry's flags where they differ from libvterm's
+  // (which waits at the last column and erases in the current background):
+  // no wait on a wrap, no bottom right cell written so that the screen
+  // scrolls, no erase that counts on the colour.
+  testing::TerminalModel flags;
+  flags.wrapsAtOnce = declared.hasFlag("am") && !declared.hasFlag("xenl");
+  // (tmux erases in colour though its entries say not: measured, as its
+  // exception says.)
+  flags.erasesInDefault = !declared.hasFlag("bce") && c.exceptions.count("tmux repeat") == 0;
+  testing::EmulatedTerminal asLibvterm(kScreenRows, kScreenColumns, testing::RepeatModel::kAnything);
+  testing::EmulatedTerminal asEntry(kScreenRows, kScreenColumns, flags);
+  std::size_t seen = 0;
   for (std::size_t step = 0; step < std::size(kEveryScreen); ++step) {
     // The model of the steps so far shows once the program has drawn this
     // one and waits for the next.
@@ -106,6 +138,15 @@ TEST_P(TerminfoConformance, EverySequenceSentIsDeclaredByTheEntry) {
     if (model.run().has_value()) break;  // the steps so far ended the program
     ASSERT_TRUE(terminal.waitFor([&] { return showsModel(terminal, model.screen, c.plain); }))
         << "the terminal never showed the model before step " << step;
+    const std::string news = terminal.output().substr(seen);
+    seen = terminal.output().size();
+    asLibvterm.feed(news);
+    asEntry.feed(news);
+    // The terminal's own colours apart from the PC's: a cell left erased
+    // where another was written shows.
+    EXPECT_EQ(firstDifference(asEntry.picture(true), asLibvterm.picture(true)), "")
+        << "before step " << step << (flags.wrapsAtOnce ? ", wrapping at once" : "")
+        << (flags.erasesInDefault ? ", erasing in the default colours" : "");
     terminal.send(kEveryScreen[step].bytes);
   }
   ASSERT_EQ(terminal.waitForExit(), 0);
@@ -137,7 +178,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ConformanceCase{"kitty", {}}, ConformanceCase{"mintty", {}},
                       ConformanceCase{"ms-terminal", {}}, ConformanceCase{"iTerm2.app", {}},
                       ConformanceCase{"konsole-256color", {}}, ConformanceCase{"vte-256color", {}},
-                      ConformanceCase{"st-256color", {}}, ConformanceCase{"putty-256color", {}}),
+                      ConformanceCase{"st-256color", {}}, ConformanceCase{"putty-256color", {}},
+                      // Terminals that wrap at once at the last column and
+                      // erase in their default colours.
+                      ConformanceCase{"ansi", {"bright colours"}},
+                      ConformanceCase{"cygwin", {"bright colours"}}),
     [](const ::testing::TestParamInfo<ConformanceCase>& entry) {
       std::string name;
       for (const char ch : std::string(entry.param.term))

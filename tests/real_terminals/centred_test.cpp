@@ -58,7 +58,8 @@ TEST_P(CentredInTmux, EveryScreenAtTheCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CentredInTmux,
-                         ::testing::Values(Size{25, 80}, Size{26, 81}, Size{40, 120}, Size{60, 200}),
+                         ::testing::Values(Size{25, 80}, Size{26, 81}, Size{40, 120}, Size{60, 200},
+                                           Size{30, 2100}),
                          [](const ::testing::TestParamInfo<Size>& size) { return nameOf(size.param); });
 
 // GNU screen has no erasing in colour: the picture's blanks are written, and

@@ -27,18 +27,28 @@ int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int w
 // set has no block, so a block given as that set's "0" shows as "0".
 char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set);
 
-// An emulated terminal of rows x columns, starting blank, that does with REP
-// what the repeat model's terminal does. On a terminal larger than the
-// screen the picture is to be at the centre, the halves rounded down, the
-// rest blank in the terminal's default colours.
+// The code whose glyph this is, symbols of codes 1-31 included (a blank is
+// 32), or -1: reads a screen back from its glyphs.
+int cp437CodeOfGlyph(char32_t c);
+
+// An emulated terminal of rows x columns, starting blank, that does what the
+// model's terminal does with REP, at the last column and when erasing. On a
+// terminal larger than the screen the picture is to be at the centre, the
+// halves rounded down, the rest blank in the terminal's default colours.
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(int rows, int columns, RepeatModel repeats);
+  EmulatedTerminal(int rows, int columns, TerminalModel model);
   ~EmulatedTerminal();
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
 
   void feed(std::string_view bytes);
+
+  // What the picture shows, read back as the PC screen: each cell's code
+  // page 437 code and PC colours (the terminal's own colours read as light
+  // grey on black, or with defaultsApart as attribute 0xFF, which no screen
+  // shows; reverse video as the colours swapped), and the cursor.
+  ScreenCells picture(bool defaultsApart = false) const;
 
   // Every cell around the picture that is not blank in the default colours,
   // every cell of the picture's 80 x 25 whose glyph, foreground or background
@@ -55,7 +65,16 @@ class EmulatedTerminal {
   int columns_;
   int top_;   // where the picture's first row is
   int left_;  // and its first column
-  RepeatModel repeats_;
+  TerminalModel model_;
+  // Where the cursor is and what was last written, for the model's wrapping
+  // and erasing.
+  int row_ = 0;
+  int column_ = 0;
+  int topMargin_ = 0;
+  int bottomMargin_;
+  std::string lastCharacter_ = " ";
+  std::string pen_;      // the SGR sequences since the last reset, to put back after an erase
+  std::string pending_;  // a sequence cut at the end of the last feed
 };
 
 }  // namespace tolvari::testing

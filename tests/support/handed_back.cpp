@@ -64,7 +64,9 @@ void expectHandedBack(const PtyTerminal& terminal) {
 
   const std::string& out = terminal.output();
   const ColourChange colours = lastColourChange(out);
-  EXPECT_TRUE(colours.text.empty() || colours.text == "\x1b[0m")
+  // The reset, in either form: no parameter, or 0.
+  const auto isReset = [](const std::string& text) { return text == "\x1b[m" || text == "\x1b[0m"; };
+  EXPECT_TRUE(colours.text.empty() || isReset(colours.text))
       << "last colour change: " << colours.text.substr(1);
   const std::size_t entered = out.rfind("\x1b[?1049h");
   if (entered != std::string::npos) {
@@ -73,7 +75,7 @@ void expectHandedBack(const PtyTerminal& terminal) {
     EXPECT_GT(left, entered);
     // A drill program ending with it may reset them again afterwards.
     const ColourChange beforeLeaving = lastColourChange(std::string_view(out).substr(0, left));
-    EXPECT_EQ(beforeLeaving.text, "\x1b[0m") << "colours not reset before leaving the alternate screen";
+    EXPECT_TRUE(isReset(beforeLeaving.text)) << "colours not reset before leaving the alternate screen";
   }
 }
 

@@ -55,16 +55,6 @@ namespace {
   }
 }
 
-// The code whose glyph this is, symbols of codes 1-31 included (a blank is
-// 32), or -1: reads a screen back from its glyphs.
-int cp437CodeOfGlyph(char32_t c) {
-  if (c == U' ') return ' ';
-  for (int code = 1; code < 256; ++code) {
-    if (kCp437Glyphs[static_cast<std::size_t>(code)] == c) return code;
-  }
-  return -1;
-}
-
 }  // namespace
 
 std::string programFolder() { return TOLVARI_PROGRAM_FOLDER; }
@@ -181,6 +171,7 @@ void PtyTerminal::pump(int timeoutMilliseconds) {
     for (;;) {
       const ssize_t n = read(master_, bytes, sizeof bytes);
       if (n <= 0) break;
+      lastOutputTime_ = std::chrono::steady_clock::now();
       output_.append(bytes, static_cast<std::size_t>(n));
       vterm_input_write(vterm_, bytes, static_cast<std::size_t>(n));
     }

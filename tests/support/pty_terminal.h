@@ -76,6 +76,8 @@ class PtyTerminal {
   pid_t pid() const { return pid_; }
   // When the program was started: just before the fork that runs it.
   std::chrono::steady_clock::time_point startTime() const { return startTime_; }
+  // When output last came.
+  std::chrono::steady_clock::time_point lastOutputTime() const { return lastOutputTime_; }
   // What the program used, once it has exited (its peak resident size, its
   // processor time).
   const rusage& usage() const { return usage_; }
@@ -120,6 +122,7 @@ class PtyTerminal {
   pid_t pid_ = -1;
   std::optional<int> status_;
   std::chrono::steady_clock::time_point startTime_;
+  std::chrono::steady_clock::time_point lastOutputTime_;
   rusage usage_{};
   VTermPos origin_{0, 0};
   VTerm* vterm_ = nullptr;

@@ -18,6 +18,20 @@ enum class RepeatModel : std::uint8_t {
   kNothing,    // ignores REP altogether (GNU screen)
 };
 
+// What a terminal does besides, where libvterm (which waits at the last
+// column, as xterm does, and erases in the current background) differs.
+struct TerminalModel {
+  TerminalModel(RepeatModel repeatModel = RepeatModel::kAnything) : repeats(repeatModel) {}  // NOLINT
+  RepeatModel repeats;
+  // The cursor goes on to the next row as soon as a character is written
+  // into the last column, and scrolls the screen from the bottom right cell
+  // (terminfo's am without xenl).
+  bool wrapsAtOnce = false;
+  // Erasing, inserting and scrolling leave blanks in the terminal's default
+  // colours, not the current background (no bce).
+  bool erasesInDefault = false;
+};
+
 // The bytes with every REP the model's terminal would ignore taken out, for
 // a terminal emulator that repeats anything. The bytes are whole sequences.
 inline std::string applyRepeatModel(std::string_view bytes, RepeatModel model) {

@@ -63,13 +63,13 @@ std::set<std::string> sequencesOf(std::string_view output) {
 }
 
 // The parameters a sequence leaves out, as ECMA-48 gives them: 1 for the
-// moves ("ESC [ C" is "ESC [ 1 C", "ESC [ 5 H" is "ESC [ 5 ; 1 H"), 0 for
-// erasing ("ESC [ J" is "ESC [ 0 J").
+// moves and inserting ("ESC [ C" is "ESC [ 1 C", "ESC [ @" is "ESC [ 1 @",
+// "ESC [ 5 H" is "ESC [ 5 ; 1 H"), 0 for erasing ("ESC [ J" is "ESC [ 0 J").
 std::string withDefaults(std::string_view sequence) {
   if (sequence.size() < 3 || sequence.substr(0, 2) != "\x1b[") return std::string(sequence);
   const char final = sequence.back();
   std::string parameters(sequence.substr(2, sequence.size() - 3));
-  if (std::string_view("ABCDGXbd").find(final) != std::string_view::npos && parameters.empty()) {
+  if (std::string_view("ABCDGXbd@").find(final) != std::string_view::npos && parameters.empty()) {
     parameters = "1";
   } else if (std::string_view("JK").find(final) != std::string_view::npos && parameters.empty()) {
     parameters = "0";
@@ -129,8 +129,11 @@ DeclaredSequences::DeclaredSequences(std::string term) : term_(std::move(term)) 
     line = line.substr(1);
     if (!line.empty() && line.back() == ',') line.pop_back();
     const std::size_t equals = line.find('=');
-    if (equals != std::string::npos)
+    if (equals != std::string::npos) {
       capabilities_[line.substr(0, equals)] = unescape(line.substr(equals + 1));
+    } else if (line.find_first_of("#@") == std::string::npos) {
+      flags_.insert(line);
+    }
   }
   for (const auto& [name, value] : capabilities_) {
     if (value.find("%?") != std::string::npos) continue;  // conditionals: setaf and the like, asked of tput
@@ -241,11 +244,13 @@ bool DeclaredSequences::declaresSgrGroup(const std::string& group) const {
     argument = std::to_string(n % 10 + (n >= 90 ? 8 : 0));
   }
   // tput's answer holds the group as an SGR of its own, or (sgr0) as
-  // "ESC [ m" or "ESC [ 0 m".
+  // "ESC [ m" or "ESC [ 0 m", or with more groups after the 0 (an entry
+  // whose sgr0 also selects its primary font: "ESC [ 0 ; 10 m").
   const std::string answer = tput(asked, argument);
   return answer.find("\x1b[" + group + "m") != std::string::npos ||
          (asked == "sgr0" &&
-          (answer.find("\x1b[m") != std::string::npos || answer.find("\x1b[0m") != std::string::npos));
+          (answer.find("\x1b[m") != std::string::npos || answer.find("\x1b[0m") != std::string::npos ||
+           answer.find("\x1b[0;") != std::string::npos));
 }
 
 std::string DeclaredSequences::undeclared(std::string_view output,

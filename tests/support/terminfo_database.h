@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class DeclaredSequences {
   explicit DeclaredSequences(std::string term);
 
   bool found() const { return !capabilities_.empty(); }
+  // Whether the entry sets a boolean capability (am, xenl, bce, ...).
+  bool hasFlag(const std::string& name) const { return flags_.count(name) > 0; }
   // Every control sequence and control character in output (each once) that
   // the entry does not declare and that allowed does not let through, one a
   // line with ESC shown as "ESC"; "" when there is none. A sequence is
@@ -52,6 +55,7 @@ class DeclaredSequences {
 
   std::string term_;
   std::map<std::string, std::string> capabilities_;
+  std::set<std::string> flags_;
   // The patterns by their last byte (0: those that end in a parameter).
   std::map<char, std::vector<Pattern>> patterns_;
 };

@@ -1,6 +1,7 @@
 // Draws random screens on its terminal through the renderer, as the programs
-// would for that terminal (its traits from the environment), one screen for
-// each key it reads: the real-terminal tests read every one back.
+// would for that terminal (its traits from the environment and its terminfo
+// entry), one screen for each key it reads: the real-terminal tests read
+// every one back.
 //
 //   renderer_probe SEED STEPS
 #include <unistd.h>

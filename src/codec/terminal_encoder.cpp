@@ -1,0 +1,304 @@
+#include "codec/terminal_encoder.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "codec/pen.h"
+#include "codec/terminal_codes.h"
+
+namespace tolvari::codec {
+
+namespace {
+
+using code::Csi;
+
+// CSI n final, n left out when it is 1.
+void writeCsi(ByteSink& sink, Csi final, int n) {
+  sink.put(code::kCsi);
+  if (n != 1) sink.number(n);
+  sink.put(static_cast<char>(final));
+}
+
+// CSI a ; b final, both given.
+void writeCsi(ByteSink& sink, Csi final, int a, int b) {
+  sink.put(code::kCsi);
+  sink.number(a);
+  sink.put(';');
+  sink.number(b);
+  sink.put(static_cast<char>(final));
+}
+
+template <typename Write>
+std::size_t bytesOf(const Write& write) {
+  ByteSink counter;
+  write(counter);
+  return counter.count();
+}
+
+}  // namespace
+
+PictureOrigin pictureOrigin(TerminalSize size) {
+  return {std::max(0, (size.rows - kScreenRows) / 2), std::max(0, (size.columns - kScreenColumns) / 2)};
+}
+
+TerminalEncoder::TerminalEncoder(const TerminalTraits& traits, TerminalSize size)
+    : traits_(traits),
+      size_(size),
+      origin_(pictureOrigin(size)),
+      atRightEdge_(origin_.column + kScreenColumns >= size.columns),
+      atBottom_(origin_.row + kScreenRows >= size.rows) {
+  priceMoves();
+}
+
+void TerminalEncoder::writeVertical(int down, ByteSink& sink) const {
+  if (down > 0) {
+    // Line feeds (the output is not translated: a line feed keeps the
+    // column), or one sequence.
+    if (static_cast<std::size_t>(down) <=
+        bytesOf([&](ByteSink& s) { writeCsi(s, Csi::kCursorDown, down); })) {
+      sink.putCopies(static_cast<std::size_t>(down), code::kLineFeed[0]);
+    } else {
+      writeCsi(sink, Csi::kCursorDown, down);
+    }
+  } else if (down == -1 && traits_.reverseIndex) {
+    sink.put(code::kReverseIndex);
+  } else if (down < 0) {
+    writeCsi(sink, Csi::kCursorUp, -down);
+  }
+}
+
+void TerminalEncoder::writeAbsolute(int row, int column, ByteSink& sink) const {
+  sink.put(code::kCsi);
+  writeAbsoluteRow(row, sink);
+  writeAbsoluteColumn(column, sink);
+  sink.put(static_cast<char>(traits_.addressByHvp ? Csi::kPositionByHvp : Csi::kPosition));
+}
+
+void TerminalEncoder::writeAbsoluteRow(int row, ByteSink& sink) const {
+  // The terminal's row and column counted from 1, each left out when it
+  // is 1.
+  if (origin_.row + row > 0) sink.number(origin_.row + row + 1);
+}
+
+void TerminalEncoder::writeAbsoluteColumn(int column, ByteSink& sink) const {
+  if (origin_.column + column > 0) {
+    sink.put(';');
+    sink.number(origin_.column + column + 1);
+  }
+}
+
+void TerminalEncoder::writeToStart(int column, ByteSink& sink) const {
+  sink.put(code::kCarriageReturn);
+  if (origin_.column + column > 0) writeCsi(sink, Csi::kCursorForward, origin_.column + column);
+}
+
+void TerminalEncoder::writeToColumn(int column, ByteSink& sink) const {
+  writeCsi(sink, Csi::kColumn, origin_.column + column + 1);
+}
+
+void TerminalEncoder::writeHorizontal(int right, ByteSink& sink) const {
+  if (right > 0) {
+    writeCsi(sink, Csi::kCursorForward, right);
+  } else if (right < 0 && static_cast<std::size_t>(-right) <=
+                              bytesOf([&](ByteSink& s) { writeCsi(s, Csi::kCursorBack, -right); })) {
+    sink.putCopies(static_cast<std::size_t>(-right), code::kBackspace[0]);
+  } else if (right < 0) {
+    writeCsi(sink, Csi::kCursorBack, -right);
+  }
+}
+
+void TerminalEncoder::priceMoves() {
+  // Every part of a move there can be, counted once by writing it: the
+  // cursor is at most a row or column outside the picture, or at the
+  // terminal's top left.
+  verticalOffset_ = kScreenRows;
+  verticalBytes_.resize(static_cast<std::size_t>(verticalOffset_ + kScreenRows + origin_.row));
+  for (std::size_t i = 0; i < verticalBytes_.size(); ++i) {
+    const int down = static_cast<int>(i) - verticalOffset_;
+    verticalBytes_[i] = static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeVertical(down, s); }));
+  }
+  horizontalOffset_ = kScreenColumns;
+  horizontalBytes_.resize(static_cast<std::size_t>(horizontalOffset_ + kScreenColumns + origin_.column));
+  for (std::size_t i = 0; i < horizontalBytes_.size(); ++i) {
+    const int right = static_cast<int>(i) - horizontalOffset_;
+    horizontalBytes_[i] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeHorizontal(right, s); }));
+  }
+  for (int column = 0; column < kScreenColumns; ++column) {
+    toStartBytes_[column] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToStart(column, s); }));
+    toColumnBytes_[column] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToColumn(column, s); }));
+    absoluteColumnBytes_[column] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteColumn(column, s); }));
+  }
+  for (int row = 0; row < kScreenRows; ++row)
+    absoluteRowBytes_[row] =
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteRow(row, s); }));
+  // The rest of such a move: what it writes besides its row and column.
+  absoluteBytes_ =
+      bytesOf([&](ByteSink& s) { writeAbsolute(0, 0, s); }) - absoluteRowBytes_[0] - absoluteColumnBytes_[0];
+}
+
+std::size_t TerminalEncoder::waysBytes(Way way, const TerminalState& state, int row, int column) const {
+  if (way == Way::kAbsolute) return absoluteBytes_ + absoluteRowBytes_[row] + absoluteColumnBytes_[column];
+  const std::size_t vertical = verticalBytes_[static_cast<std::size_t>(row - state.row + verticalOffset_)];
+  switch (way) {
+    case Way::kToStart:
+      return vertical + toStartBytes_[column];
+    case Way::kToColumn:
+      return vertical + toColumnBytes_[column];
+    default:
+      return vertical + horizontalBytes_[static_cast<std::size_t>(column - state.column + horizontalOffset_)];
+  }
+}
+
+void TerminalEncoder::writeMove(Way way, const TerminalState& state, int row, int column,
+                                ByteSink& sink) const {
+  if (way == Way::kAbsolute) {
+    writeAbsolute(row, column, sink);
+    return;
+  }
+  // The row first, then the column.
+  writeVertical(row - state.row, sink);
+  if (way == Way::kToStart) {
+    writeToStart(column, sink);
+  } else if (way == Way::kToColumn) {
+    writeToColumn(column, sink);
+  } else {
+    writeHorizontal(column - state.column, sink);
+  }
+}
+
+void TerminalEncoder::moveTo(TerminalState& state, int row, int column, ByteSink& sink) const {
+  assert(row >= 0 && row < kScreenRows && column >= 0 && column < kScreenColumns);
+  if (state.cursorKnown && !state.wrapPending && state.row == row && state.column == column) return;
+  // Each way there is, at the bytes its parts were counted at; ties go to
+  // the first.
+  Way best = Way::kAbsolute;
+  std::size_t bestBytes = waysBytes(Way::kAbsolute, state, row, column);
+  const auto consider = [&](Way way) {
+    const std::size_t bytes = waysBytes(way, state, row, column);
+    if (bytes < bestBytes) {
+      best = way;
+      bestBytes = bytes;
+    }
+  };
+  if (state.cursorKnown) {
+    assert(state.row >= -origin_.row && state.row <= kScreenRows);
+    assert(state.column >= -origin_.column && state.column <= kScreenColumns);
+    // After a move up or down a pending wrap is gone, but the column may
+    // still be in doubt: to a column of the terminal's own from there.
+    consider(Way::kToStart);
+    if (traits_.columnAddress) consider(Way::kToColumn);
+    if (!state.wrapPending) consider(Way::kRelative);
+  }
+  if (sink.counting()) {
+    sink.add(bestBytes);
+  } else {
+    [[maybe_unused]] const std::size_t before = sink.count();
+    writeMove(best, state, row, column, sink);
+    assert(sink.count() - before == bestBytes);
+  }
+  state.cursorKnown = true;
+  state.wrapPending = false;
+  state.row = row;
+  state.column = column;
+}
+
+void TerminalEncoder::setPen(TerminalState& state, Attribute rendition, ByteSink& sink) const {
+  writePenChange(state.pen, rendition, traits_.colors, sink);
+  state.pen = rendition;
+}
+
+void TerminalEncoder::resetPen(TerminalState& state, ByteSink& sink) const {
+  sink.put(code::kResetPen);
+  state.pen = traits_.colors == ColorMode::kPlain ? kPlainNormal : -1;
+}
+
+void TerminalEncoder::select(TerminalState& state, Charset charset, ByteSink& sink) const {
+  if (charset == Charset::kEither || charset == state.charset) return;
+  sink.put(charset == Charset::kLineDrawing ? code::kLineDrawingSet : code::kAsciiSet);
+  state.charset = charset;
+}
+
+void TerminalEncoder::write(TerminalState& state, const Glyph& glyph, ByteSink& sink) const {
+  assert(state.cursorKnown && !state.wrapPending);
+  select(state, glyph.charset, sink);
+  sink.put(glyph.bytes);
+  ++state.column;
+  if (state.column < kScreenColumns || !atRightEdge_) return;
+  if (traits_.wrapsAtOnce) {
+    assert(!(atBottom_ && state.row == kScreenRows - 1));
+    state.row += 1;
+    state.column = -origin_.column;
+  } else {
+    state.column = kScreenColumns - 1;
+    state.wrapPending = true;
+  }
+}
+
+void TerminalEncoder::repeat(TerminalState& state, int count, ByteSink& sink) const {
+  assert(state.cursorKnown && !state.wrapPending);
+  writeCsi(sink, Csi::kRepeat, count);
+  state.column += count;
+  // Some terminals (libvterm) take a repeat that ends next to the last
+  // column as if it had written the last column. A terminal that wraps at
+  // once goes on to the next row.
+  if (state.column >= kScreenColumns - 1) {
+    if (traits_.wrapsAtOnce && atRightEdge_ && state.column >= kScreenColumns) {
+      assert(!(atBottom_ && state.row == kScreenRows - 1));
+      state.cursorKnown = false;
+    } else {
+      state.column = std::min(state.column, kScreenColumns - 1);
+      state.wrapPending = true;
+    }
+  }
+}
+
+void TerminalEncoder::eraseCharacters(TerminalState& /*state*/, int count, ByteSink& sink) const {
+  writeCsi(sink, Csi::kEraseCharacters, count);
+}
+
+void TerminalEncoder::eraseToLineEnd(TerminalState& /*state*/, ByteSink& sink) const {
+  sink.put(code::kEraseLineRight);
+}
+
+void TerminalEncoder::insertCharacter(TerminalState& /*state*/, ByteSink& sink) const {
+  writeCsi(sink, Csi::kInsertCharacters, 1);
+}
+
+void TerminalEncoder::clear(TerminalState& state, ByteSink& sink) const {
+  sink.put(code::kHome);
+  sink.put(code::kEraseBelow);
+  state.cursorKnown = true;
+  state.wrapPending = false;
+  state.row = -origin_.row;
+  state.column = -origin_.column;
+}
+
+void TerminalEncoder::scrollRows(TerminalState& state, int top, int bottom, int lines, ByteSink& sink) const {
+  assert(traits_.scrollRegion && top < bottom && lines != 0);
+  writeCsi(sink, Csi::kScrollRegion, origin_.row + top + 1, origin_.row + bottom + 1);
+  // Setting a region takes the cursor to the top left.
+  state.cursorKnown = true;
+  state.wrapPending = false;
+  state.row = -origin_.row;
+  state.column = -origin_.column;
+  moveTo(state, lines > 0 ? bottom : top, 0, sink);
+  for (int line = 0; line < std::abs(lines); ++line)
+    sink.put(lines > 0 ? code::kLineFeed : code::kReverseIndex);
+  writeCsi(sink, Csi::kScrollRegion, 1, size_.rows);
+  state.row = -origin_.row;
+  state.column = -origin_.column;
+}
+
+bool TerminalEncoder::erasesInPen(const TerminalState& state) const {
+  // Erasing leaves the plain rendering's normal video whatever the terminal;
+  // reverse video is not erased with, as terminals that erase in colour take
+  // the background colour only.
+  if (traits_.colors == ColorMode::kPlain) return state.pen == kPlainNormal;
+  return traits_.backgroundErase && state.pen >= 0;
+}
+
+}  // namespace tolvari::codec
