@@ -81,7 +81,8 @@ struct TerminfoEntry {
   bool palette256 = false;
   // The renditions, in the form the renderer writes: bold (bold as SGR 1),
   // reverse video (rev or smso as SGR 7), and their end, the terminal's own
-  // rendition and colours (SGR 0, as ESC [ m or ESC [ 0 m, in sgr0 or rmso).
+  // rendition and colours (SGR 0 in sgr0, rmso or rmul: ESC [ m, ESC [ 0 m,
+  // or SGR with 0 first).
   bool bold = false;
   bool reverseVideo = false;
   bool resetsRendition = false;

@@ -195,7 +195,8 @@ class Evaluation {
   // The digits from at read into value; where they end.
   std::size_t number(std::size_t at, int& value) const {
     value = 0;
-    for (; at < text_.size() && isDigit(text_[at]) && value < 1000; ++at) value = value * 10 + (text_[at] - '0');
+    for (; at < text_.size() && isDigit(text_[at]) && value < 1000; ++at)
+      value = value * 10 + (text_[at] - '0');
     return at;
   }
 
