@@ -8,7 +8,13 @@ namespace tolvari::testing {
 
 std::optional<LibraryEntry> libraryEntry(const std::string& term, std::initializer_list<const char*> names) {
   int error = 0;
-  if (setupterm(term.c_str(), STDERR_FILENO, &error) != OK) return std::nullopt;
+  const int read = setupterm(term.c_str(), STDERR_FILENO, &error);
+  if (read != OK) {
+    // A type the library refuses (a printing terminal, one of unknown
+    // type) may have been read all the same.
+    if (cur_term != nullptr) del_curterm(cur_term);
+    return std::nullopt;
+  }
   LibraryEntry entry;
   entry.colors = tigetnum("colors");
   for (const char* name : names) {
