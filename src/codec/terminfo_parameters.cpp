@@ -174,21 +174,21 @@ class Evaluation {
   // %[[:]flags][width[.precision]][doxX]: the top of the stack printed as
   // printf prints it. The code's first character has been read.
   bool format() {
-    Format spec;
+    Format how;
     std::size_t i = at_ - 1;
     if (text_[i] == ':') ++i;
     for (; i < text_.size() && std::string_view("-+# ").find(text_[i]) != std::string_view::npos; ++i) {
-      spec.left = spec.left || text_[i] == '-';
-      spec.sign = text_[i] == '+' ? '+' : text_[i] == ' ' && spec.sign != '+' ? ' ' : spec.sign;
-      spec.alternate = spec.alternate || text_[i] == '#';
+      how.left = how.left || text_[i] == '-';
+      how.sign = text_[i] == '+' ? '+' : text_[i] == ' ' && how.sign != '+' ? ' ' : how.sign;
+      how.alternate = how.alternate || text_[i] == '#';
     }
-    spec.zeros = i < text_.size() && text_[i] == '0';
-    i = number(i, spec.width);
-    if (i < text_.size() && text_[i] == '.') i = number(i + 1, spec.precision);
+    how.zeros = i < text_.size() && text_[i] == '0';
+    i = number(i, how.width);
+    if (i < text_.size() && text_[i] == '.') i = number(i + 1, how.precision);
     if (i == text_.size() || std::string_view("doxX").find(text_[i]) == std::string_view::npos) return false;
-    spec.conversion = text_[i];
+    how.conversion = text_[i];
     at_ = i + 1;
-    out_ += printed(pop(), spec);
+    out_ += printed(pop(), how);
     return true;
   }
 
@@ -212,35 +212,35 @@ class Evaluation {
 
   // A number as printf prints it (the C library's printf is not linked in
   // for the few numbers of a capability).
-  static std::string printed(int value, const Format& spec) {
-    const bool decimal = spec.conversion == 'd';
+  static std::string printed(int value, const Format& how) {
+    const bool decimal = how.conversion == 'd';
     // A decimal's magnitude, or the number's bits as an unsigned int.
     unsigned long long magnitude =
         decimal ? (value < 0 ? 0ULL - static_cast<unsigned long long>(static_cast<long long>(value))
                              : static_cast<unsigned long long>(value))
                 : static_cast<unsigned int>(value);
-    const unsigned base = decimal ? 10 : spec.conversion == 'o' ? 8 : 16;
-    const char* digitsOf = spec.conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
+    const unsigned base = decimal ? 10 : how.conversion == 'o' ? 8 : 16;
+    const char* digitsOf = how.conversion == 'X' ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string digits;
     for (; magnitude > 0; magnitude /= base) digits.insert(digits.begin(), digitsOf[magnitude % base]);
-    if (digits.empty() && spec.precision != 0) digits = "0";
-    if (spec.precision > static_cast<int>(digits.size()))
-      digits.insert(0, static_cast<std::size_t>(spec.precision) - digits.size(), '0');
+    if (digits.empty() && how.precision != 0) digits = "0";
+    if (how.precision > static_cast<int>(digits.size()))
+      digits.insert(0, static_cast<std::size_t>(how.precision) - digits.size(), '0');
     std::string prefix;
     if (decimal && value < 0) {
       prefix = "-";
-    } else if (decimal && spec.sign != '\0') {
-      prefix = std::string(1, spec.sign);
-    } else if (spec.alternate && spec.conversion == 'o' && digits.front() != '0') {
+    } else if (decimal && how.sign != '\0') {
+      prefix = std::string(1, how.sign);
+    } else if (how.alternate && how.conversion == 'o' && digits.front() != '0') {
       prefix = "0";
-    } else if (spec.alternate && spec.conversion != 'o' && !decimal && value != 0) {
-      prefix = spec.conversion == 'X' ? "0X" : "0x";
+    } else if (how.alternate && how.conversion != 'o' && !decimal && value != 0) {
+      prefix = how.conversion == 'X' ? "0X" : "0x";
     }
     const auto length = static_cast<int>(prefix.size() + digits.size());
-    if (spec.width <= length) return prefix + digits;
-    const auto padding = static_cast<std::size_t>(spec.width - length);
-    if (spec.left) return prefix + digits + std::string(padding, ' ');
-    if (spec.zeros && spec.precision < 0) return prefix + std::string(padding, '0') + digits;
+    if (how.width <= length) return prefix + digits;
+    const auto padding = static_cast<std::size_t>(how.width - length);
+    if (how.left) return prefix + digits + std::string(padding, ' ');
+    if (how.zeros && how.precision < 0) return prefix + std::string(padding, '0') + digits;
     return std::string(padding, ' ') + prefix + digits;
   }
 
