@@ -136,12 +136,16 @@ int colorBytes(int pc, bool foreground, codec::ColorMode mode) {
   switch (mode) {
     case codec::ColorMode::kSixteen:
       return foreground || color.ansi < 8 ? 2 : 3;
+    case codec::ColorMode::kEightBold:
+    case codec::ColorMode::kEight:
+      return 2;
     case codec::ColorMode::kPalette256:
       return 5 + digits(color.palette256);
     case codec::ColorMode::kTrueColor:
       return 7 + digits(static_cast<int>(color.vga >> 16)) +
              digits(static_cast<int>((color.vga >> 8) & 0xFF)) + digits(static_cast<int>(color.vga & 0xFF));
     case codec::ColorMode::kPlain:
+    case codec::ColorMode::kPlainUnmarked:
       return 0;
   }
   return 0;

@@ -14,11 +14,13 @@
 // (what, and two arguments): cursor moves, colours, writes of one character
 // or of a run of one character, clearing, new lines, the echo and erase of
 // line input, renders, a lost terminal picture, a picture the terminal is
-// told it shows already, and new abilities.
+// told it shows already, and new abilities (among them the moves, colours
+// and renditions an entry may leave out).
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "codec/pen.h"
 #include "codec/renderer.h"
 #include "codec/terminal_traits.h"
 #include "console/text_screen.h"
@@ -73,6 +75,23 @@ TerminalTraits traitsFrom(std::uint8_t bits, std::uint8_t model) {
   traits.reverseIndex = (model & 64) != 0;
   traits.scrollRegion = (model & 128) != 0;
   return traits;
+}
+
+// What an entry may leave out, from a byte: the counted moves, carriage
+// return, line feed and backspace, the moves by one step; the 8 colours in
+// place of more (with bold or without); colour and reverse video.
+void leaveOut(std::uint8_t bits, TerminalTraits& traits) {
+  codec::CursorMoves& moves = traits.moves;
+  if ((bits & 1) != 0) moves.up = moves.down = moves.forward = moves.back = false;
+  if ((bits & 2) != 0) moves.carriageReturn = moves.lineFeed = moves.backspace = false;
+  if ((bits & 4) != 0) moves.upOne = moves.downOne = moves.forwardOne = moves.backOne = false;
+  // Scrolling a region takes line feeds.
+  if (!moves.lineFeed) traits.scrollRegion = false;
+  if ((bits & 8) != 0 && !codec::plainRendering(traits.colors))
+    traits.colors = (bits & 16) != 0 ? codec::ColorMode::kEightBold : codec::ColorMode::kEight;
+  // (SGR 0 stays: a terminal without it is never given a colour to lose,
+  // and the emulator keeps the one the traits before left.)
+  if ((bits & 32) != 0) traits.colors = codec::ColorMode::kPlainUnmarked;
 }
 
 // The screen's size, or a larger terminal of an odd size (the centre rounded
@@ -143,7 +162,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // New abilities (a move to another terminal): everything repainted.
         // The emulator keeps its size and its ways of erasing; only the
         // rendering changes.
+        // b: what its entry leaves out.
         traits = traitsFrom(static_cast<std::uint8_t>((a & 0x8F) | (data[0] & 0x70)), data[1]);
+        leaveOut(b, traits);
         renderer.setTraits(traits);
         break;
     }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "codec/terminal_codes.h"
+#include "codec/terminal_traits.h"
 
 namespace tolvari::codec {
 
@@ -14,24 +16,18 @@ namespace control {
 
 // The owner of the screen takes the alternate screen, with the cursor shown.
 inline constexpr std::string_view kOwnerEnters = code::kJoined<code::kAlternateScreen, code::kCursorShown>;
-// The cursor to the last row, colours and character set reset, the cursor
-// shown, the normal screen.
-inline constexpr std::string_view kOwnerLeaves =
-    code::kJoined<code::kLastRow, code::kResetPen, code::kAsciiSet, code::kCursorShown, code::kNormalScreen>;
-// The same where the cursor is addressed by HVP.
-inline constexpr std::string_view kOwnerLeavesByHvp =
-    code::kJoined<code::kLastRowByHvp, code::kResetPen, code::kAsciiSet, code::kCursorShown,
-                  code::kNormalScreen>;
+// The ways out, for a terminal of these traits (the rendition reset where
+// the terminal has SGR 0: without it the rendering never left the terminal's
+// own). The owner's: the cursor to the last row, the rendition and the
+// character set reset, the cursor shown, the normal screen.
+std::string ownerLeaves(const TerminalTraits& traits);
 // The same from a cleared screen: the whole terminal cleared in its default
 // colours (the one clear of the way out: the screens' cleared picture is not
 // drawn before it), the cursor at the top left.
-inline constexpr std::string_view kOwnerLeavesCleared =
-    code::kJoined<code::kResetPen, code::kHome, code::kEraseBelow, code::kAsciiSet, code::kCursorShown,
-                  code::kNormalScreen>;
-// A guest leaves the picture to its parent: only the colours, the character
-// set and the cursor's visibility are put back.
-inline constexpr std::string_view kGuestLeaves =
-    code::kJoined<code::kResetPen, code::kAsciiSet, code::kCursorShown>;
+std::string ownerLeavesCleared(const TerminalTraits& traits);
+// A guest leaves the picture to its parent: only the rendition, the
+// character set and the cursor's visibility are put back.
+std::string guestLeaves(const TerminalTraits& traits);
 // The terminal's bell.
 inline constexpr char kBell = code::kBell[0];
 // CAN: ends an escape sequence another program may have left half written.

@@ -13,6 +13,12 @@ namespace tolvari::codec {
 inline constexpr Attribute kPlainNormal = kDefaultAttribute;
 inline constexpr Attribute kPlainReverse = makeAttribute(kBlack, kLightGrey);
 
+// Whether a colour mode draws without colour (with reverse video, or
+// unmarked), every blank in the terminal's own colours.
+constexpr bool plainRendering(ColorMode mode) {
+  return mode == ColorMode::kPlain || mode == ColorMode::kPlainUnmarked;
+}
+
 // In the plain rendering, whether a cell is shown in reverse video: where
 // the PC sets it apart by a coloured background (the tables' highlight bar,
 // the title screen, the Roman error box). Black, the greys and white are the

@@ -28,7 +28,7 @@ void Renderer::assumeShown(const ScreenCells& screen) {
   // The other program draws as this one does: a cleared screen, on a
   // terminal that does not erase in colour, is one erase in the default
   // colours, not cells in light grey on black.
-  clearedInDefault_ = isCleared(screen) && !traits_.backgroundErase && traits_.colors != ColorMode::kPlain;
+  clearedInDefault_ = isCleared(screen) && !traits_.backgroundErase && !plainRendering(traits_.colors);
   for (int r = 0; r < kScreenRows; ++r) {
     for (int c = 0; c < kScreenColumns; ++c) {
       const Cell& cell = screen.cells[r][c];
@@ -88,7 +88,7 @@ bool Renderer::scrollIfCheaper(const ScreenCells& screen, int penToLeave, ByteSi
     return false;
   // The cells of each row the terminal shows as they are, and as they are
   // a few rows lower or higher (lines > 0: what scrolling up brings).
-  const bool plain = traits_.colors == ColorMode::kPlain;
+  const bool plain = plainRendering(traits_.colors);
   const auto matching = [&](int row, int shownRow) {
     int cells = 0;
     for (int c = 0; c < kScreenColumns; ++c) {
@@ -178,7 +178,7 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
   // the plain rendering, whose blanks are the default colours), else in the
   // default colours.
   const bool cleared = isCleared(screen);
-  if (cleared && !traits_.backgroundErase && traits_.colors != ColorMode::kPlain) {
+  if (cleared && !traits_.backgroundErase && !plainRendering(traits_.colors)) {
     if (!clearedInDefault_ || !valid_) clearInDefaultColors(sink);
     encoder_.moveTo(state_, std::clamp<int>(screen.cursorRow, 0, kScreenRows - 1),
                     std::clamp<int>(screen.cursorColumn, 0, kScreenColumns - 1), sink);

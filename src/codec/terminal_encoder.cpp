@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <limits>
 
 #include "codec/pen.h"
 #include "codec/terminal_codes.h"
@@ -50,21 +51,46 @@ TerminalEncoder::TerminalEncoder(const TerminalTraits& traits, TerminalSize size
   priceMoves();
 }
 
-void TerminalEncoder::writeVertical(int down, ByteSink& sink) const {
-  if (down > 0) {
-    // Line feeds (the output is not translated: a line feed keeps the
-    // column), or one sequence.
-    if (static_cast<std::size_t>(down) <=
-        bytesOf([&](ByteSink& s) { writeCsi(s, Csi::kCursorDown, down); })) {
-      sink.putCopies(static_cast<std::size_t>(down), code::kLineFeed[0]);
-    } else {
-      writeCsi(sink, Csi::kCursorDown, down);
-    }
-  } else if (down == -1 && traits_.reverseIndex) {
-    sink.put(code::kReverseIndex);
-  } else if (down < 0) {
-    writeCsi(sink, Csi::kCursorUp, -down);
+bool TerminalEncoder::writeSteps(int count, std::string_view control, bool oneStep, bool counted, Csi final,
+                                 ByteSink& sink) {
+  // What each form writes, none where the terminal lacks it; on a tie the
+  // first of them: a control character (read at once), the count, the
+  // control sequence (reverse index), the step.
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  const auto steps = static_cast<std::size_t>(count);
+  const std::size_t controls = control.empty() ? kNone : steps * control.size();
+  const std::array<std::size_t, 4> forms = {
+      control.size() == 1 ? controls : kNone,
+      counted ? bytesOf([&](ByteSink& s) { writeCsi(s, final, count); }) : kNone,
+      control.size() > 1 ? controls : kNone,
+      oneStep ? steps * bytesOf([&](ByteSink& s) { writeCsi(s, final, 1); }) : kNone,
+  };
+  const auto best = static_cast<std::size_t>(std::min_element(forms.begin(), forms.end()) - forms.begin());
+  if (forms[best] == kNone) return false;
+  if (best == 1) {
+    writeCsi(sink, final, count);
+  } else if (best == 3) {
+    for (std::size_t i = 0; i < steps; ++i) writeCsi(sink, final, 1);
+  } else if (control.size() == 1) {
+    sink.putCopies(steps, control[0]);
+  } else {
+    for (std::size_t i = 0; i < steps; ++i) sink.put(control);
   }
+  return true;
+}
+
+bool TerminalEncoder::writeVertical(int down, ByteSink& sink) const {
+  // Line feeds (the output is not translated: a line feed keeps the
+  // column), reverse index, or the sequences.
+  if (down > 0) {
+    return writeSteps(down, traits_.moves.lineFeed ? code::kLineFeed : std::string_view(),
+                      traits_.moves.downOne, traits_.moves.down, Csi::kCursorDown, sink);
+  }
+  if (down < 0) {
+    return writeSteps(-down, traits_.reverseIndex ? code::kReverseIndex : std::string_view(),
+                      traits_.moves.upOne, traits_.moves.up, Csi::kCursorUp, sink);
+  }
+  return true;
 }
 
 void TerminalEncoder::writeAbsolute(int row, int column, ByteSink& sink) const {
@@ -87,70 +113,81 @@ void TerminalEncoder::writeAbsoluteColumn(int column, ByteSink& sink) const {
   }
 }
 
-void TerminalEncoder::writeToStart(int column, ByteSink& sink) const {
+bool TerminalEncoder::writeToStart(int column, ByteSink& sink) const {
+  const int right = origin_.column + column;
+  if (!traits_.moves.carriageReturn || (right > 0 && !traits_.moves.forward && !traits_.moves.forwardOne))
+    return false;
   sink.put(code::kCarriageReturn);
-  if (origin_.column + column > 0) writeCsi(sink, Csi::kCursorForward, origin_.column + column);
+  return writeHorizontal(right, sink);
 }
 
 void TerminalEncoder::writeToColumn(int column, ByteSink& sink) const {
   writeCsi(sink, Csi::kColumn, origin_.column + column + 1);
 }
 
-void TerminalEncoder::writeHorizontal(int right, ByteSink& sink) const {
+bool TerminalEncoder::writeHorizontal(int right, ByteSink& sink) const {
   if (right > 0) {
-    writeCsi(sink, Csi::kCursorForward, right);
-  } else if (right < 0 && static_cast<std::size_t>(-right) <=
-                              bytesOf([&](ByteSink& s) { writeCsi(s, Csi::kCursorBack, -right); })) {
-    sink.putCopies(static_cast<std::size_t>(-right), code::kBackspace[0]);
-  } else if (right < 0) {
-    writeCsi(sink, Csi::kCursorBack, -right);
+    return writeSteps(right, {}, traits_.moves.forwardOne, traits_.moves.forward, Csi::kCursorForward, sink);
   }
+  if (right < 0) {
+    return writeSteps(-right, traits_.moves.backspace ? code::kBackspace : std::string_view(),
+                      traits_.moves.backOne, traits_.moves.back, Csi::kCursorBack, sink);
+  }
+  return true;
 }
 
 void TerminalEncoder::priceMoves() {
   // Every part of a move there can be, counted once by writing it: the
   // cursor is at most a row or column outside the picture, or at the
-  // terminal's top left.
+  // terminal's top left. A part the terminal cannot make is kNoWay.
+  const auto priced = [](const auto& write) {
+    ByteSink counter;
+    const bool possible = write(counter);
+    return possible && counter.count() < kNoWay ? static_cast<std::uint16_t>(counter.count()) : kNoWay;
+  };
   verticalOffset_ = kScreenRows;
-  verticalBytes_.resize(static_cast<std::size_t>(verticalOffset_ + kScreenRows + origin_.row));
+  const int verticalMoves = verticalOffset_ + kScreenRows + origin_.row;
+  verticalBytes_.resize(static_cast<std::size_t>(verticalMoves));
   for (std::size_t i = 0; i < verticalBytes_.size(); ++i) {
     const int down = static_cast<int>(i) - verticalOffset_;
-    verticalBytes_[i] = static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeVertical(down, s); }));
+    verticalBytes_[i] = priced([&](ByteSink& s) { return writeVertical(down, s); });
   }
   horizontalOffset_ = kScreenColumns;
-  horizontalBytes_.resize(static_cast<std::size_t>(horizontalOffset_ + kScreenColumns + origin_.column));
+  const int horizontalMoves = horizontalOffset_ + kScreenColumns + origin_.column;
+  horizontalBytes_.resize(static_cast<std::size_t>(horizontalMoves));
   for (std::size_t i = 0; i < horizontalBytes_.size(); ++i) {
     const int right = static_cast<int>(i) - horizontalOffset_;
-    horizontalBytes_[i] =
-        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeHorizontal(right, s); }));
+    horizontalBytes_[i] = priced([&](ByteSink& s) { return writeHorizontal(right, s); });
   }
-  for (int column = 0; column < kScreenColumns; ++column) {
-    toStartBytes_[column] =
-        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToStart(column, s); }));
-    toColumnBytes_[column] =
-        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeToColumn(column, s); }));
+  for (std::size_t column = 0; column < kScreenColumns; ++column) {
+    const int at = static_cast<int>(column);
+    toStartBytes_[column] = priced([&](ByteSink& s) { return writeToStart(at, s); });
+    toColumnBytes_[column] = priced([&](ByteSink& s) {
+      writeToColumn(at, s);
+      return traits_.columnAddress;
+    });
     absoluteColumnBytes_[column] =
-        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteColumn(column, s); }));
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteColumn(at, s); }));
   }
-  for (int row = 0; row < kScreenRows; ++row)
+  for (std::size_t row = 0; row < kScreenRows; ++row)
     absoluteRowBytes_[row] =
-        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteRow(row, s); }));
+        static_cast<std::uint16_t>(bytesOf([&](ByteSink& s) { writeAbsoluteRow(static_cast<int>(row), s); }));
   // The rest of such a move: what it writes besides its row and column.
   absoluteBytes_ =
       bytesOf([&](ByteSink& s) { writeAbsolute(0, 0, s); }) - absoluteRowBytes_[0] - absoluteColumnBytes_[0];
 }
 
 std::size_t TerminalEncoder::waysBytes(Way way, const TerminalState& state, int row, int column) const {
-  if (way == Way::kAbsolute) return absoluteBytes_ + absoluteRowBytes_[row] + absoluteColumnBytes_[column];
-  const std::size_t vertical = verticalBytes_[static_cast<std::size_t>(row - state.row + verticalOffset_)];
-  switch (way) {
-    case Way::kToStart:
-      return vertical + toStartBytes_[column];
-    case Way::kToColumn:
-      return vertical + toColumnBytes_[column];
-    default:
-      return vertical + horizontalBytes_[static_cast<std::size_t>(column - state.column + horizontalOffset_)];
-  }
+  const auto at = [](const auto& table, int index) { return table[static_cast<std::size_t>(index)]; };
+  if (way == Way::kAbsolute)
+    return absoluteBytes_ + at(absoluteRowBytes_, row) + at(absoluteColumnBytes_, column);
+  const std::uint16_t vertical = at(verticalBytes_, row - state.row + verticalOffset_);
+  const std::uint16_t horizontal = way == Way::kToStart ? at(toStartBytes_, column)
+                                   : way == Way::kToColumn
+                                       ? at(toColumnBytes_, column)
+                                       : at(horizontalBytes_, column - state.column + horizontalOffset_);
+  if (vertical == kNoWay || horizontal == kNoWay) return std::numeric_limits<std::size_t>::max();
+  return std::size_t{vertical} + horizontal;
 }
 
 void TerminalEncoder::writeMove(Way way, const TerminalState& state, int row, int column,
@@ -190,7 +227,7 @@ void TerminalEncoder::moveTo(TerminalState& state, int row, int column, ByteSink
     // After a move up or down a pending wrap is gone, but the column may
     // still be in doubt: to a column of the terminal's own from there.
     consider(Way::kToStart);
-    if (traits_.columnAddress) consider(Way::kToColumn);
+    consider(Way::kToColumn);
     if (!state.wrapPending) consider(Way::kRelative);
   }
   if (sink.counting()) {
@@ -212,8 +249,10 @@ void TerminalEncoder::setPen(TerminalState& state, Attribute rendition, ByteSink
 }
 
 void TerminalEncoder::resetPen(TerminalState& state, ByteSink& sink) const {
-  sink.put(code::kResetPen);
-  state.pen = traits_.colors == ColorMode::kPlain ? kPlainNormal : -1;
+  // Where the terminal has no way back to its own rendition the rendering
+  // never leaves it (plain, unmarked).
+  if (traits_.resetsRendition) sink.put(code::kResetPen);
+  state.pen = plainRendering(traits_.colors) ? kPlainNormal : -1;
 }
 
 void TerminalEncoder::select(TerminalState& state, Charset charset, ByteSink& sink) const {
@@ -297,7 +336,7 @@ bool TerminalEncoder::erasesInPen(const TerminalState& state) const {
   // Erasing leaves the plain rendering's normal video whatever the terminal;
   // reverse video is not erased with, as terminals that erase in colour take
   // the background colour only.
-  if (traits_.colors == ColorMode::kPlain) return state.pen == kPlainNormal;
+  if (plainRendering(traits_.colors)) return state.pen == kPlainNormal;
   return traits_.backgroundErase && state.pen >= 0;
 }
 

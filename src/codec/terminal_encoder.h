@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "codec/byte_sink.h"
 #include "codec/glyphs.h"
+#include "codec/terminal_codes.h"
 #include "codec/terminal_traits.h"
 #include "console/attribute.h"
 #include "console/text_screen.h"
@@ -94,14 +96,24 @@ class TerminalEncoder {
   // down and then to its first column (and on), to a column of its own, or
   // on or back. Each way is written in parts, each part counted once.
   enum class Way : std::uint8_t { kAbsolute, kToStart, kToColumn, kRelative };
+  // A part the terminal cannot make, among the parts' bytes.
+  static constexpr std::uint16_t kNoWay = 0xFFFF;
   void writeMove(Way way, const TerminalState& state, int row, int column, ByteSink& sink) const;
   void writeAbsolute(int row, int column, ByteSink& sink) const;
   void writeAbsoluteRow(int row, ByteSink& sink) const;
   void writeAbsoluteColumn(int column, ByteSink& sink) const;
-  void writeVertical(int down, ByteSink& sink) const;
-  void writeToStart(int column, ByteSink& sink) const;
+  // Each of these writes a part of a move, the cheapest way the terminal
+  // has; false, writing nothing, where it has none.
+  bool writeVertical(int down, ByteSink& sink) const;
+  bool writeToStart(int column, ByteSink& sink) const;
   void writeToColumn(int column, ByteSink& sink) const;
-  void writeHorizontal(int right, ByteSink& sink) const;
+  bool writeHorizontal(int right, ByteSink& sink) const;
+  // count (> 0) steps one way: count times a control (line feed, reverse
+  // index, backspace; none where empty), count times the sequence of one
+  // step (its count left out), or the sequence with its count, as the
+  // terminal has them.
+  static bool writeSteps(int count, std::string_view control, bool oneStep, bool counted, code::Csi final,
+                         ByteSink& sink);
   void priceMoves();
   std::size_t waysBytes(Way way, const TerminalState& state, int row, int column) const;
 

@@ -105,7 +105,9 @@ constexpr Rule kRules[] = {
     {.match = kColorTermIs, .text = "24bit", .colors = kTrueColor},
     // A direct-colour entry's colour numbers are RGB values, so 24-bit.
     {.match = kTermEndsWith, .text = "-direct", .colors = kTrueColor},
-    {.match = kTermEndsWith, .text = "-256color", .colors = kPalette256},
+    // The names of 256-colour terminals, for machines without their
+    // entries (an entry says in which form it takes them).
+    {.match = kTermEndsWith, .text = "-256color", .withoutEntry = true, .colors = kPalette256},
     // xterm shows 256 colours under its plain name too (its entry says 8),
     // and repeats, erases in colour, moves to a column.
     {.match = kTermIs,
@@ -133,16 +135,16 @@ constexpr Rule kRules[] = {
     {.match = kTermStartsWith, .text = "tmux", .colors = kPalette256},
     // Emulators whose TERM names lack "256color" but which show 256 colours,
     // named here for machines without their entries.
-    {.match = kTermStartsWith, .text = "alacritty", .colors = kPalette256},
-    {.match = kTermIs, .text = "xterm-kitty", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "kitty", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "foot", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "wezterm", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "contour", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "mintty", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "ms-terminal", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "iTerm", .colors = kPalette256},
-    {.match = kTermStartsWith, .text = "iterm", .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "alacritty", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermIs, .text = "xterm-kitty", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "kitty", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "foot", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "wezterm", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "contour", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "mintty", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "ms-terminal", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "iTerm", .withoutEntry = true, .colors = kPalette256},
+    {.match = kTermStartsWith, .text = "iterm", .withoutEntry = true, .colors = kPalette256},
     // The Linux console has 16 colours, and they are the PC's palette;
     // it erases in colour, moves to a column, and its line-drawing set has
     // a block.
@@ -243,26 +245,42 @@ Value firstSaid(const TerminalEnvironment& environment, Host host, Value Rule::*
 
 bool decide(Says said, bool declared) { return said == kNothing ? declared : said == kYes; }
 
-// The colours an entry declares: direct colour (the colour number an RGB
-// value), 256, at least 8 (given the 16 ANSI colours), or none.
+// The plain rendering on a terminal: reverse video, where its entry (if it
+// has one) gives reverse video and the way back from it.
+ColorMode plainOn(const TerminfoEntry* entry) {
+  return entry == nullptr || (entry->reverseVideo && entry->resetsRendition) ? kPlain : kPlainUnmarked;
+}
+
+// The colours an entry declares in the forms the renderer writes: direct
+// colour (the colour number an RGB value), the 256-colour palette, the 16
+// ANSI colours, the 8 (their bright ones in bold where it has bold), or
+// none. Colours need the way back to the terminal's own.
 ColorMode declaredColors(const TerminfoEntry& entry) {
+  if (!entry.resetsRendition) return plainOn(&entry);
   if (entry.colors >= 0x1000000) return kTrueColor;
-  if (entry.colors >= 256) return kPalette256;
-  if (entry.colors >= 8) return kSixteen;
-  return kPlain;
+  if (entry.palette256) return kPalette256;
+  if (entry.ansiColors >= 16) return kSixteen;
+  if (entry.ansiColors >= 8) return entry.bold ? kEightBold : kEight;
+  return plainOn(&entry);
 }
 
 // The order of the modes, fewest colours first.
 int rank(ColorMode mode) {
   switch (mode) {
-    case kPlain:
+    case kPlainUnmarked:
       return 0;
-    case kSixteen:
+    case kPlain:
       return 1;
-    case kPalette256:
+    case kEight:
       return 2;
-    case kTrueColor:
+    case kEightBold:
       return 3;
+    case kSixteen:
+      return 4;
+    case kPalette256:
+      return 5;
+    case kTrueColor:
+      return 6;
   }
   return 0;
 }
@@ -290,7 +308,7 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
       most && rank(*most) < rank(traits.colors)) {
     traits.colors = *most;
   }
-  if (environment.noColor) traits.colors = kPlain;
+  if (environment.noColor) traits.colors = plainOn(entry);
 
   const bool block = firstSaid(environment, host, &Rule::lineDrawingBlock) == kYes;
   traits.glyphs = environment.utf8Locale ? GlyphSet::kUtf8
@@ -312,6 +330,12 @@ TerminalTraits traitsFor(const TerminalEnvironment& environment) {
   traits.insertCharacter = entry != nullptr && entry->insertCharacter;
   traits.reverseIndex = entry != nullptr && entry->reverseIndex;
   traits.scrollRegion = entry != nullptr && entry->scrollRegion && entry->reverseIndex;
+  // The moves and the way back to the terminal's own rendition, as the
+  // entry declares them (without one, every one of them).
+  if (entry != nullptr) {
+    traits.moves = entry->moves;
+    traits.resetsRendition = entry->resetsRendition;
+  }
   return traits;
 }
 

@@ -16,6 +16,15 @@ enum class ColorMode : std::uint8_t {
   kSixteen,     // the 16 ANSI colours, PC colours mapped onto them
   kPalette256,  // the entries of the 256-colour palette nearest the PC's
   kTrueColor,   // 24-bit colour: the PC's own palette
+  // The 8 ANSI colours: a bright PC colour is its normal one, as the
+  // foreground in bold (which such terminals show bright).
+  kEightBold,
+  // The 8 ANSI colours where the terminal has no bold: a bright PC colour is
+  // its normal one.
+  kEight,
+  // No colour and no reverse video (the terminal has none, or no way back
+  // from it): every cell in the terminal's own rendition.
+  kPlainUnmarked,
 };
 
 // How each PC colour is given to a terminal, colour by colour: its VGA value
@@ -72,6 +81,9 @@ struct TerminalTraits {
   bool reverseIndex = false;     // RI moves up a row
   // A scrolling region (DECSTBM) scrolled by line feed and reverse index.
   bool scrollRegion = false;
+  CursorMoves moves = kAnsiMoves;  // besides the cursor address
+  // SGR 0 gives the terminal's own colours and rendition back.
+  bool resetsRendition = true;
 
   // Ordered field by field: terminals of the same traits are drawn alike.
   friend auto operator<=>(const TerminalTraits&, const TerminalTraits&) = default;

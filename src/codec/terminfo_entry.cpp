@@ -1,6 +1,12 @@
 #include "codec/terminfo_entry.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
+
+#include "codec/terminal_traits.h"
+#include "codec/terminfo_parameters.h"
 
 namespace tolvari::codec {
 
@@ -26,6 +32,25 @@ constexpr int kInsertCharacter = 52;
 constexpr int kParmInsertCharacter = 108;
 constexpr int kScrollForward = 129;
 constexpr int kScrollReverse = 130;
+constexpr int kCarriageReturn = 2;
+constexpr int kCursorDown = 11;
+constexpr int kCursorLeft = 14;
+constexpr int kCursorRight = 17;
+constexpr int kCursorUp = 19;
+constexpr int kParmDownCursor = 107;
+constexpr int kParmLeftCursor = 111;
+constexpr int kParmRightCursor = 112;
+constexpr int kParmUpCursor = 114;
+constexpr int kEnterBoldMode = 27;
+constexpr int kEnterReverseMode = 34;
+constexpr int kEnterStandoutMode = 35;
+constexpr int kExitAttributeMode = 39;
+constexpr int kExitStandoutMode = 43;
+constexpr int kExitUnderlineMode = 44;
+constexpr int kSetForeground = 302;
+constexpr int kSetBackground = 303;
+constexpr int kSetAForeground = 359;
+constexpr int kSetABackground = 360;
 
 constexpr int kLegacyMagic = 0432;
 constexpr int kExtendedMagic = 01036;
@@ -134,6 +159,87 @@ class CompiledSections {
   std::size_t table_ = 0;
 };
 
+// SGR with one parameter.
+std::string sgr(int parameter) { return "\x1b[" + std::to_string(parameter) + "m"; }
+
+// How many of the ANSI colours a pair of colour capabilities gives in the
+// SGR forms 30-37 and 90-97 (foreground), 40-47 and 100-107 (background):
+// 16, the first 8, or 0. pcNumbers: the capabilities number the colours as
+// the PC does (setf, setb), not as ANSI does (setaf, setab).
+int ansiColorsOf(const std::string& foreground, const std::string& background, bool pcNumbers) {
+  if (foreground.empty() || background.empty()) return 0;
+  std::array<int, 16> numberOfAnsi{};
+  for (std::size_t pc = 0; pc < kPcColors.size(); ++pc)
+    numberOfAnsi[kPcColors[pc].ansi] = pcNumbers ? static_cast<int>(pc) : kPcColors[pc].ansi;
+  int given = 0;
+  for (int ansi = 0; ansi < 16; ++ansi) {
+    const int number = numberOfAnsi[static_cast<std::size_t>(ansi)];
+    const int sgrColor = ansi < 8 ? ansi : 60 + ansi - 8;  // 30 and 40 on, the bright ones 90 and 100 on
+    if (withoutPadding(withParameters(foreground, {number})) != sgr(30 + sgrColor) ||
+        withoutPadding(withParameters(background, {number})) != sgr(40 + sgrColor))
+      break;
+    given = ansi + 1;
+  }
+  return given == 16 ? 16 : given >= 8 ? 8 : 0;
+}
+
+// Whether setaf and setab give each PC colour's entry of the 256-colour
+// palette as 38;5;n and 48;5;n.
+bool givesPalette256(const std::string& foreground, const std::string& background) {
+  for (const PcColor& color : kPcColors) {
+    const std::string n = std::to_string(color.palette256);
+    if (withoutPadding(withParameters(foreground, {color.palette256})) != "\x1b[38;5;" + n + "m" ||
+        withoutPadding(withParameters(background, {color.palette256})) != "\x1b[48;5;" + n + "m")
+      return false;
+  }
+  return true;
+}
+
+// Whether an attribute capability holds SGR 0: ESC [ m, ESC [ 0 m, or SGR
+// with 0 first (an sgr0 that selects the primary font too: ESC [ 0 ; 10 m).
+bool holdsReset(std::string_view form) {
+  return form.find("\x1b[m") != std::string_view::npos || form.find("\x1b[0m") != std::string_view::npos ||
+         form.find("\x1b[0;") != std::string_view::npos;
+}
+
+// The moves, each of the form the renderer writes.
+CursorMoves movesOf(const CompiledSections& sections) {
+  CursorMoves moves;
+  moves.carriageReturn = sections.form(kCarriageReturn) == "\r";
+  moves.lineFeed = sections.form(kCursorDown) == "\n" || sections.form(kScrollForward) == "\n";
+  moves.backspace = sections.form(kCursorLeft) == "\b";
+  moves.up = sections.form(kParmUpCursor) == "\x1b[%p1%dA";
+  moves.down = sections.form(kParmDownCursor) == "\x1b[%p1%dB";
+  moves.forward = sections.form(kParmRightCursor) == "\x1b[%p1%dC";
+  moves.back = sections.form(kParmLeftCursor) == "\x1b[%p1%dD";
+  const auto oneStep = [&](int index, bool counted, char final) {
+    const std::string form = sections.form(index);
+    return counted || form == std::string("\x1b[") + final || form == std::string("\x1b[1") + final;
+  };
+  moves.upOne = oneStep(kCursorUp, moves.up, 'A');
+  moves.downOne = oneStep(kCursorDown, moves.down, 'B');
+  moves.forwardOne = oneStep(kCursorRight, moves.forward, 'C');
+  moves.backOne = oneStep(kCursorLeft, moves.back, 'D');
+  return moves;
+}
+
+// The colours and renditions, each of the form the renderer writes.
+void readRenditions(const CompiledSections& sections, TerminfoEntry& entry) {
+  const std::string foreground = sections.string(kSetAForeground);
+  const std::string background = sections.string(kSetABackground);
+  const int ansi =
+      std::max(ansiColorsOf(foreground, background, false),
+               ansiColorsOf(sections.string(kSetForeground), sections.string(kSetBackground), true));
+  entry.ansiColors = ansi > entry.colors ? (entry.colors >= 8 ? 8 : 0) : ansi;
+  entry.palette256 = entry.colors >= 256 && givesPalette256(foreground, background);
+  entry.bold = sections.form(kEnterBoldMode) == "\x1b[1m";
+  entry.reverseVideo =
+      sections.form(kEnterReverseMode) == "\x1b[7m" || sections.form(kEnterStandoutMode) == "\x1b[7m";
+  entry.resetsRendition = holdsReset(sections.form(kExitAttributeMode)) ||
+                          holdsReset(sections.form(kExitStandoutMode)) ||
+                          holdsReset(sections.form(kExitUnderlineMode));
+}
+
 }  // namespace
 
 std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
@@ -166,6 +272,8 @@ std::optional<TerminfoEntry> parseTerminfo(std::string_view bytes) {
   entry.reverseIndex = sections.form(kScrollReverse) == "\x1bM";
   entry.scrollRegion =
       sections.form(kChangeScrollRegion) == "\x1b[%i%p1%d;%p2%dr" && sections.form(kScrollForward) == "\n";
+  entry.moves = movesOf(sections);
+  readRenditions(sections, entry);
   return entry;
 }
 

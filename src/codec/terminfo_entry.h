@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,6 +14,41 @@ namespace tolvari::codec {
 // named after it, and no file name is longer (NAME_MAX on the systems the
 // programs run on).
 inline constexpr std::size_t kLongestTermName = 255;
+
+// The moves a terminal has besides the cursor address (CUP or HVP, which
+// every terminal drawn on has), in the forms the renderer writes: carriage
+// return (cr), line feed (cud1 or ind: down a row, the column kept, the
+// output not being translated), backspace (cub1); CUU, CUD, CUF and CUB by a
+// count (cuu, cud, cuf, cub as CSI n A ... D) and by one (cuu1 ... as CSI A
+// ... D, or the count's form).
+struct CursorMoves {
+  bool carriageReturn = false;
+  bool lineFeed = false;
+  bool backspace = false;
+  bool up = false;
+  bool down = false;
+  bool forward = false;
+  bool back = false;
+  bool upOne = false;
+  bool downOne = false;
+  bool forwardOne = false;
+  bool backOne = false;
+
+  friend auto operator<=>(const CursorMoves&, const CursorMoves&) = default;
+};
+
+// Every one of them, as ANSI terminals have them.
+inline constexpr CursorMoves kAnsiMoves = {.carriageReturn = true,
+                                           .lineFeed = true,
+                                           .backspace = true,
+                                           .up = true,
+                                           .down = true,
+                                           .forward = true,
+                                           .back = true,
+                                           .upOne = true,
+                                           .downOne = true,
+                                           .forwardOne = true,
+                                           .backOne = true};
 
 // What a terminal's terminfo entry declares, as far as drawing goes: read
 // from the entry's compiled form (the file the terminfo database holds for
@@ -33,6 +69,23 @@ struct TerminfoEntry {
   bool insertCharacter = false;   // ich1 or ich
   bool reverseIndex = false;      // ri
   bool scrollRegion = false;      // csr, with ind a line feed
+  // The moves besides the cursor address, of the form the renderer writes.
+  CursorMoves moves;
+  // The colours in the SGR forms the renderer writes, each PC colour
+  // through setaf and setab (the ANSI colour numbers) or setf and setb (the
+  // PC's own): 16 when they give 30-37 and 90-97 for the foreground, 40-47
+  // and 100-107 for the background; 8 when they give only the first eight;
+  // else 0. palette256: setaf and setab give the 256-colour palette's
+  // entries as 38;5;n and 48;5;n.
+  int ansiColors = 0;
+  bool palette256 = false;
+  // The renditions, in the form the renderer writes: bold (bold as SGR 1),
+  // reverse video (rev or smso as SGR 7), and their end, the terminal's own
+  // rendition and colours (SGR 0 in sgr0, rmso or rmul: ESC [ m, ESC [ 0 m,
+  // or SGR with 0 first).
+  bool bold = false;
+  bool reverseVideo = false;
+  bool resetsRendition = false;
 };
 
 // The entry in a compiled terminfo file's bytes, both the legacy format

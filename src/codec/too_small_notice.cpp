@@ -28,7 +28,8 @@ std::string tooSmallNotice(std::string_view programName, int neededColumns, int 
                                           "one",
                                           "is",
                                           size(columns, rows) + "."};
-  std::string notice(code::kJoined<code::kResetPen, code::kAsciiSet, code::kHome, code::kEraseBelow>);
+  std::string notice(traits.resetsRendition ? code::kResetPen : std::string_view());
+  notice += code::kJoined<code::kAsciiSet, code::kHome, code::kEraseBelow>;
   int row = 0;
   std::size_t used = 0;  // the cells of the row written so far
   // The cells a row holds: the last row one fewer.

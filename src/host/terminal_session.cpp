@@ -8,18 +8,11 @@
 
 namespace tolvari::host {
 
-namespace {
-
-using codec::control::kGuestLeaves;
-using codec::control::kOwnerEnters;
-using codec::control::kOwnerLeaves;
-using codec::control::kOwnerLeavesByHvp;
-using codec::control::kOwnerLeavesCleared;
-
-}  // namespace
-
 TerminalSession::TerminalSession(ScreenRole role, const codec::TerminalTraits& traits)
-    : role_(role), ownerLeaves_(traits.addressByHvp ? kOwnerLeavesByHvp : kOwnerLeaves) {
+    : role_(role),
+      ownerLeaves_(codec::control::ownerLeaves(traits)),
+      ownerLeavesCleared_(codec::control::ownerLeavesCleared(traits)),
+      guestLeaves_(codec::control::guestLeaves(traits)) {
   signals::install();
   if (tcgetattr(STDIN_FILENO, &saved_) == 0) {
     haveSettings_ = true;
@@ -36,7 +29,7 @@ TerminalSession::TerminalSession(ScreenRole role, const codec::TerminalTraits& t
     raw_.c_cc[VMIN] = 1;
     raw_.c_cc[VTIME] = 0;
   }
-  const std::string_view leave = role_ == ScreenRole::kOwner ? ownerLeaves_ : kGuestLeaves;
+  const std::string& leave = role_ == ScreenRole::kOwner ? ownerLeaves_ : guestLeaves_;
   signals::setCrashRestore(terminal_output::descriptor(), leave.data(), static_cast<unsigned>(leave.size()),
                            haveSettings_ ? &saved_ : nullptr);
   try {
@@ -58,13 +51,13 @@ void TerminalSession::applyRawMode() {
 void TerminalSession::resume() {
   handedBack_ = false;
   applyRawMode();
-  if (role_ == ScreenRole::kOwner) terminal_output::writeAll(kOwnerEnters);
+  if (role_ == ScreenRole::kOwner) terminal_output::writeAll(codec::control::kOwnerEnters);
 }
 
 void TerminalSession::restore() {
   if (!handedBack_) {
-    terminal_output::writeQuietly(role_ == ScreenRole::kGuest ? kGuestLeaves
-                                  : cursorInPlace_            ? kOwnerLeavesCleared
+    terminal_output::writeQuietly(role_ == ScreenRole::kGuest ? guestLeaves_
+                                  : cursorInPlace_            ? ownerLeavesCleared_
                                                               : ownerLeaves_);
   }
   handedBack_ = true;

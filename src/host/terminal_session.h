@@ -2,7 +2,7 @@
 
 #include <termios.h>
 
-#include <string_view>
+#include <string>
 
 #include "codec/terminal_traits.h"
 #include "host/screen_role.h"
@@ -44,7 +44,11 @@ class TerminalSession {
   void restore();
 
   ScreenRole role_;
-  std::string_view ownerLeaves_;  // what the owner's way out writes
+  // What the ways out write (the crash handler is given the one of the
+  // role: they stay where they are for as long as the session).
+  const std::string ownerLeaves_;
+  const std::string ownerLeavesCleared_;
+  const std::string guestLeaves_;
   bool cursorInPlace_ = false;
   bool haveSettings_ = false;
   bool handedBack_ = true;  // nothing written to take the terminal since it was handed back

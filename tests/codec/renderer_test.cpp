@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <random>
+#include <regex>
 
 #include "support/emulated_terminal.h"
 #include "support/headless_tolvari.h"
@@ -26,6 +27,9 @@ struct RendererCase {
   TerminalModel model = RepeatModel::kAnything;
   TerminalSize size{};  // the terminal's
   int steps = 400;
+  // Sequences the terminal must never be sent (its entry does not declare
+  // them), as a pattern; none where null.
+  const char* never = nullptr;
 };
 
 TerminalTraits traits(bool repeat, bool erase, bool background, ColorMode colors,
@@ -53,6 +57,29 @@ TerminalTraits scrolling(TerminalTraits t) {
 
 TerminalTraits withoutEraseLine(TerminalTraits t) {
   t.eraseLine = false;
+  return t;
+}
+
+// A terminal whose entry gives no move but the cursor address: no carriage
+// return, line feed, backspace or reverse index, no CUU, CUD, CUF or CUB
+// (tvi970 declares neither carriage return nor line feed).
+TerminalTraits addressOnly(TerminalTraits t) {
+  t.moves = {};
+  t.reverseIndex = false;
+  t.columnAddress = false;
+  return t;
+}
+
+// One whose entry gives the moves by one step only (cuu1 and the like, no
+// count), and no backspace.
+TerminalTraits stepsOnly(TerminalTraits t) {
+  t.moves.up = t.moves.down = t.moves.forward = t.moves.back = false;
+  t.moves.backspace = false;
+  return t;
+}
+
+TerminalTraits withoutReset(TerminalTraits t) {
+  t.resetsRendition = false;
   return t;
 }
 
@@ -167,6 +194,62 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
        {40, 80}},
       {"wraps at once, scrolling",
        scrolling(wrapsAtOnce(traits(true, false, false, ColorMode::kSixteen), true)), wrapsAtOnce()},
+      // Terminals of 8 colours: the bright foregrounds in bold where the
+      // terminal has bold, else as the normal colours; bright backgrounds as
+      // the normal ones.
+      {"8 colours, bold",
+       traits(false, false, true, ColorMode::kEightBold),
+       RepeatModel::kAnything,
+       {},
+       400,
+       R"(\x1b\[([0-9;]*;)?(9[0-7]|10[0-7])(;[0-9;]*)?m)"},
+      {"8 colours, no bold",
+       traits(true, true, true, ColorMode::kEight),
+       RepeatModel::kAnything,
+       {},
+       400,
+       R"(\x1b\[([0-9;]*;)?(1|9[0-7]|10[0-7])(;[0-9;]*)?m)"},
+      {"8 colours, bold, wraps at once",
+       wrapsAtOnce(traits(false, false, false, ColorMode::kEightBold), true), wrapsAtOnce()},
+      // Without reverse video: every cell in the terminal's own rendition,
+      // with or without SGR 0.
+      {"no reverse video",
+       traits(false, false, false, ColorMode::kPlainUnmarked),
+       RepeatModel::kAnything,
+       {},
+       400,
+       R"(\x1b\[([0-9;]*;)?7(;[0-9;]*)?m)"},
+      {"no rendition at all",
+       withoutReset(traits(false, false, false, ColorMode::kPlainUnmarked)),
+       RepeatModel::kAnything,
+       {},
+       400,
+       R"(\x1b\[[0-9;]*m)"},
+      // Moves: by the cursor address alone, and by one step at a time.
+      {"cursor address only",
+       addressOnly(traits(false, false, false, ColorMode::kSixteen)),
+       RepeatModel::kAnything,
+       {},
+       400,
+       R"(\n|\r|\x08|\x1bM|\x1b\[[0-9]*[ABCDG])"},
+      {"cursor address only, 120 x 40",
+       addressOnly(traits(true, true, true, ColorMode::kPalette256)),
+       RepeatModel::kAnything,
+       {40, 120},
+       400,
+       R"(\n|\r|\x08|\x1bM|\x1b\[[0-9]*[ABCDG])"},
+      {"steps only",
+       stepsOnly(traits(false, false, false, ColorMode::kPlain)),
+       RepeatModel::kAnything,
+       {},
+       400,
+       R"(\x08|\x1b\[[0-9]+[ABCD])"},
+      {"steps only, wraps at once",
+       wrapsAtOnce(stepsOnly(traits(false, true, true, ColorMode::kSixteen)), true),
+       wrapsAtOnce(false),
+       {},
+       400,
+       R"(\x08|\x1b\[[0-9]+[ABCD])"},
   };
   for (const RendererCase& c : cases) {
     std::mt19937 random(20261222);
@@ -179,6 +262,9 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
       renderer.render(screen.contents(), out);
       // What the plan was priced at is what it sent.
       ASSERT_EQ(renderer.pricedBytes(), out.size()) << c.name << ", step " << step;
+      std::smatch sent;
+      if (c.never != nullptr && std::regex_search(out, sent, std::regex(c.never)))
+        FAIL() << c.name << ", step " << step << ": sent " << ::testing::PrintToString(sent.str());
       terminal.feed(out);
       const std::string differences = terminal.differencesFrom(screen.contents(), c.traits);
       ASSERT_EQ(differences, "") << c.name << ", step " << step;
@@ -293,6 +379,46 @@ TEST(Renderer, ColoursInEachMode) {
             "38;2;255;255;85;48;2;170;0;170");
   EXPECT_EQ(colorParameters(makeAttribute(kYellow, kLightGrey), ColorMode::kPalette256), "38;5;228;48;5;145");
   EXPECT_EQ(colorParameters(makeAttribute(kWhite, kBlack), ColorMode::kPalette256), "38;5;231;48;5;16");
+}
+
+// On a terminal of 8 colours the screens' yellow is brown in bold (as the
+// curses library gives it), light blue blue in bold; bold goes off only by
+// SGR 0, after which both colours are given again. Without bold the bright
+// colours are the normal ones, and cells that differ in brightness alone
+// look the same.
+TEST(Renderer, EightColoursGiveTheBrightOnesInBold) {
+  const Attribute yellowOnGrey = makeAttribute(kYellow, kLightGrey);
+  const Attribute brownOnGrey = makeAttribute(kBrown, kLightGrey);
+  const Attribute yellowOnBlue = makeAttribute(kYellow, kBlue);
+  const Attribute lightBlueOnBlue = makeAttribute(kLightBlue, kBlue);
+  const Attribute magentaOnGrey = makeAttribute(kMagenta, kLightGrey);
+  const struct {
+    ColorMode mode;
+    int from;  // -1: a pen not known
+    Attribute to;
+    const char* sent;
+  } cases[] = {
+      {ColorMode::kEightBold, -1, yellowOnGrey, "\x1b[1;33;47m"},
+      {ColorMode::kEightBold, -1, magentaOnGrey, "\x1b[0;35;47m"},
+      {ColorMode::kEightBold, yellowOnGrey, yellowOnBlue, "\x1b[44m"},
+      {ColorMode::kEightBold, yellowOnBlue, lightBlueOnBlue, "\x1b[34m"},
+      {ColorMode::kEightBold, yellowOnGrey, magentaOnGrey, "\x1b[0;35;47m"},
+      {ColorMode::kEightBold, magentaOnGrey, yellowOnGrey, "\x1b[1;33m"},
+      {ColorMode::kEightBold, brownOnGrey, yellowOnGrey, "\x1b[1m"},
+      {ColorMode::kEightBold, magentaOnGrey, yellowOnBlue, "\x1b[1;33;44m"},
+      {ColorMode::kEight, -1, yellowOnGrey, "\x1b[33;47m"},
+      {ColorMode::kEight, magentaOnGrey, yellowOnBlue, "\x1b[33;44m"},
+      {ColorMode::kEight, magentaOnGrey, makeAttribute(kLightMagenta, kLightGrey), ""},
+      // A bright background is the normal one in both.
+      {ColorMode::kEightBold, -1, makeAttribute(kBlack, kLightCyan), "\x1b[0;30;46m"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    ByteSink sink(out);
+    const int from = c.from < 0 ? -1 : renditionOf(static_cast<Attribute>(c.from), c.mode);
+    writePenChange(from, renditionOf(c.to, c.mode), c.mode, sink);
+    EXPECT_EQ(out, c.sent) << static_cast<int>(c.mode) << ": " << c.from << " to " << static_cast<int>(c.to);
+  }
 }
 
 // The cleared screen the programs end on is one erase, not 25 rows of

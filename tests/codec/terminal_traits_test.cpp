@@ -143,18 +143,37 @@ TEST(TerminalTraits, LeftoverMultiplexerVariablesAreNotBelieved) {
 }
 
 // What a name no rule decides gets from its terminfo entry, and what the
-// measured rules keep whatever the entry says.
+// measured rules keep whatever the entry says. Colours come in the forms the
+// entry gives them (and need the way back, SGR 0), the plain rendering's
+// reverse video where it has it.
 TEST(TerminalTraits, AnEntryDecidesWhatNoRuleDoes) {
   using enum ColorMode;
-  TerminfoEntry full;
-  full.colors = 256;
+  TerminfoEntry mono;
+  mono.resetsRendition = true;
+  mono.reverseVideo = true;
+  mono.bold = true;
+  TerminfoEntry eight = mono;
+  eight.colors = 8;
+  eight.ansiColors = 8;
+  TerminfoEntry eightWithoutBold = eight;
+  eightWithoutBold.bold = false;
+  TerminfoEntry sixteen = eight;
+  sixteen.colors = 16;
+  sixteen.ansiColors = 16;
+  // 256 colours in a form not written (hterm's 38:5:n): its 16.
+  TerminfoEntry colonForm = sixteen;
+  colonForm.colors = 256;
+  TerminfoEntry full = colonForm;
+  full.palette256 = true;
   full.backColorErase = true;
   full.eraseCharacters = true;
   full.repeatCharacter = true;
-  TerminfoEntry eight;
-  eight.colors = 8;
-  TerminfoEntry direct;
+  TerminfoEntry direct = mono;
   direct.colors = 0x1000000;
+  TerminfoEntry withoutReset = eight;
+  withoutReset.resetsRendition = false;
+  TerminfoEntry withoutReverse = mono;
+  withoutReverse.reverseVideo = false;
   const TerminfoEntry none;
   const struct {
     const char* term;
@@ -162,21 +181,34 @@ TEST(TerminalTraits, AnEntryDecidesWhatNoRuleDoes) {
     const TerminfoEntry* entry;
     ColorMode colors;
     bool repeat, erase, backgroundErase;
+    bool noColor = false;
   } cases[] = {
       {"someterm", "", &full, kPalette256, true, true, true},
-      {"someterm", "", &eight, kSixteen, false, false, false},
+      {"someterm", "", &colonForm, kSixteen, false, false, false},
+      {"someterm", "", &sixteen, kSixteen, false, false, false},
+      {"someterm", "", &eight, kEightBold, false, false, false},
+      {"someterm", "", &eightWithoutBold, kEight, false, false, false},
       {"someterm", "", &direct, kTrueColor, false, false, false},
-      {"someterm", "", &none, kPlain, false, false, false},
+      {"someterm", "", &mono, kPlain, false, false, false},
+      {"someterm", "", &withoutReverse, kPlainUnmarked, false, false, false},
+      {"someterm", "", &withoutReset, kPlainUnmarked, false, false, false},
+      {"someterm", "", &none, kPlainUnmarked, false, false, false},
+      {"someterm", "", &full, kPlain, true, true, true, true},
+      {"someterm", "", &withoutReverse, kPlainUnmarked, false, false, false, true},
+      // A name of a 256-colour terminal is for machines without its entry.
+      {"hterm-256color", "", &colonForm, kSixteen, false, false, false},
+      {"alacritty", "", &eight, kEightBold, false, false, false},
       // tmux honours REP, ECH and erasing in colour though its entry (8
       // colours) declares none; xterm shows 256 colours.
       {"tmux", "/tmp/tmux-0/default,1,0", &eight, kPalette256, true, true, true},
       {"xterm", "", &eight, kPalette256, true, true, true},
       // GNU screen: no repeat, no colour erase, whatever its entry says.
       {"screen", "", &full, kPalette256, false, false, false},
+      // The Linux console's bright colours (its manual's 90-97).
       {"linux", "", &eight, kSixteen, false, true, true},
   };
   for (const auto& c : cases) {
-    TerminalEnvironment environment{c.term, "", "", c.tmux, true};
+    TerminalEnvironment environment{c.term, "", "", c.tmux, true, c.noColor};
     environment.entry = c.entry;
     const TerminalTraits traits = traitsFor(environment);
     EXPECT_EQ(traits.colors, c.colors) << c.term;
@@ -184,6 +216,21 @@ TEST(TerminalTraits, AnEntryDecidesWhatNoRuleDoes) {
     EXPECT_EQ(traits.eraseCharacters, c.erase) << c.term;
     EXPECT_EQ(traits.backgroundErase, c.backgroundErase) << c.term;
   }
+}
+
+// The moves besides the cursor address are the entry's own (tvi970 has
+// neither carriage return nor line feed); without an entry, every one.
+TEST(TerminalTraits, TheMovesAreTheEntrysOwn) {
+  TerminfoEntry tvi970;
+  tvi970.moves = {.backspace = true, .upOne = true, .forwardOne = true};
+  TerminalEnvironment environment{"tvi970", "", "", "", true};
+  environment.entry = &tvi970;
+  const TerminalTraits declared = traitsFor(environment);
+  EXPECT_EQ(declared.moves, tvi970.moves);
+  EXPECT_FALSE(declared.reverseIndex || declared.resetsRendition);
+  const TerminalTraits unknown = traitsFor({"someterm", "", "", "", true});
+  EXPECT_EQ(unknown.moves, kAnsiMoves);
+  EXPECT_TRUE(unknown.resetsRendition);
 }
 
 TEST(TerminalTraits, TerminalsThatCannotAddressTheCursorAreRefused) {

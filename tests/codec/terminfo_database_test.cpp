@@ -75,43 +75,44 @@ std::string sessionOutput(const TerminalTraits& traits) {
   };
   EXPECT_EQ(runTolvari(console, programs), 0);
   keyboard.present();
-  out += control::kOwnerLeavesCleared;
-  out += traits.addressByHvp ? control::kOwnerLeavesByHvp : control::kOwnerLeaves;
-  out += control::kGuestLeaves;
+  out += control::ownerLeavesCleared(traits);
+  out += control::ownerLeaves(traits);
+  out += control::guestLeaves(traits);
   out += control::kCancelSequence;
   out += tooSmallNotice("tolvari", kScreenColumns, kScreenRows, 60, 20, traits);
   return out;
 }
 
-// What is sent although an entry may not declare it, each for a reason.
-bool measuredOrFixed(const std::string& sequence, const TerminalTraits& traits, const TerminfoEntry& entry) {
+// What is sent although the entry does not declare it, each for its reason:
+// what was measured where an entry says less, what a terminal's own manual
+// gives, and the few sequences of entering and leaving sent to every
+// terminal. Nothing else: every move, erase, colour and rendition sent
+// elsewhere is one the entry declares.
+bool measuredOrFixed(const std::string& sequence, const std::string& term, const TerminalTraits& traits) {
   static const std::regex kRepeat("\x1b\\[[0-9]*b");
   static const std::regex kErase("\x1b\\[[0-9]*X");
   static const std::regex kColumn("\x1b\\[[0-9]*G");
   static const std::regex kPalette("\x1b\\[[34]8;5;[0-9]+");
   static const std::regex kTrue("\x1b\\[[34]8;2;[0-9;]+");
-  static const std::regex kMoves("\x1b\\[[0-9]*[ABCD]");
-  static const std::regex kRendition("\x1b\\[(|0|7|[349][0-7]|4[0-7]|[34]8;5;[0-9]+)");
+  static const std::regex kBright("\x1b\\[9[0-7]");
   const auto is = [&](const std::regex& pattern) { return std::regex_match(sequence, pattern); };
-  // What the rules measured where the entry says otherwise: tmux's REP and
-  // ECH, GNU screen's CHA, and the 256 colours of the terminals they name.
-  if (traits.repeat && !entry.repeatCharacter && is(kRepeat)) return true;
-  if (traits.eraseCharacters && !entry.eraseCharacters && is(kErase)) return true;
-  if (traits.columnAddress && !entry.columnAddress && is(kColumn)) return true;
-  if (traits.colors == ColorMode::kPalette256 && entry.colors < 256 && is(kPalette)) return true;
-  // 24-bit colour always in the semicolon form (direct-colour entries give
-  // the colon form).
+  // Measured in real tmux and GNU screen (tests/real_terminals), whose
+  // entries declare less: tmux repeats after an ASCII character (REP) and
+  // blanks with ECH; both move to a column (CHA) and pass the 256-colour
+  // entries on, as xterm shows them under its plain name (tests/real_x),
+  // where the entries say 8 colours.
+  const bool tmux = term.starts_with("tmux");
+  const bool gnuScreen = term.starts_with("screen");
+  if (tmux && (is(kRepeat) || is(kErase))) return true;
+  if ((tmux || gnuScreen) && is(kColumn)) return true;
+  if ((tmux || gnuScreen || term == "xterm") && is(kPalette)) return true;
+  // 24-bit colour in the semicolon form, which xterm and tmux were seen to
+  // show: the direct-colour entries give the colon form (a byte more a
+  // colour), some the values below 8 as ANSI colours.
   if (traits.colors == ColorMode::kTrueColor && is(kTrue)) return true;
-  // What every accepted terminal is sent whatever its entry lists, the
-  // entry choosing only the cursor address, the erasing, the repeat and the
-  // column move: the moves ECMA-48 gives (line feed, carriage return,
-  // backspace, reverse index, a count of rows or columns up, down, forward
-  // and back) and SGR in the forms of the rendering the traits choose (the
-  // reset, with its 0 or without, reverse video, the ANSI colours with their bright ones, the
-  // 256-colour entries).
-  if (sequence == "\n" || sequence == "\r" || sequence == "\b" || sequence == "\x1bM" || is(kMoves) ||
-      is(kRendition))
-    return true;
+  // The Linux console's bright foregrounds 90-97, which its manual
+  // (console_codes(4)) gives and its entry, of 8 colours, does not.
+  if (term == "linux" && is(kBright)) return true;
   // Everywhere: the alternate screen and the shown cursor are DEC private
   // modes, ignored by a terminal that lacks them; ESC ( B hands back the
   // ASCII set however the terminal's sets were left; CAN ends a sequence the
@@ -185,7 +186,7 @@ TEST(TerminfoDatabase, EveryAcceptedTypeIsSentOnlyWhatItsEntryDeclares) {
     auto [session, added] = sessions.try_emplace(traits);
     if (added) session->second = sessionOutput(traits);
     const std::string undeclared = declared.undeclared(session->second, [&](const std::string& sequence) {
-      return measuredOrFixed(sequence, traits, *entry);
+      return measuredOrFixed(sequence, term, traits);
     });
     if (!undeclared.empty()) {
       ++failed;

@@ -12,6 +12,13 @@
 #include "support/command_output.h"
 #include "support/terminfo_database.h"
 
+#ifdef TOLVARI_TERMINFO_LIBRARY
+#include <algorithm>
+#include <regex>
+
+#include "support/terminfo_library.h"
+#endif
+
 namespace tolvari::codec {
 namespace {
 
@@ -68,6 +75,98 @@ TEST(TerminfoEntry, ReadsWhatInfocmpReadsOfEachEntry) {
   EXPECT_EQ(static_cast<unsigned char>(compiledEntry("xterm-direct")[0]), 0x1e);  // 01036
   EXPECT_EQ(static_cast<unsigned char>(compiledEntry("vt100")[0]), 0x1a);         // 0432
 }
+
+#ifdef TOLVARI_TERMINFO_LIBRARY
+// A capability as the library gives it, without its delays.
+std::string form(const testing::LibraryEntry& entry, const char* name) {
+  const auto found = entry.strings.find(name);
+  if (found == entry.strings.end()) return {};
+  static const std::regex kDelay("\\$<[^>]*>");
+  return std::regex_replace(found->second, kDelay, "");
+}
+
+// How many of the ANSI colours (16, the first 8, or none) a pair of colour
+// capabilities gives as SGR 30-37 and 90-97, 40-47 and 100-107, as the
+// library puts their parameters in: by the ANSI number (setaf, setab) or by
+// the PC's (setf, setb: blue 1, red 4).
+int ansiColorsPut(const testing::LibraryEntry& entry, const char* foreground, const char* background,
+                  bool pcNumbers) {
+  const std::string setForeground = form(entry, foreground);
+  const std::string setBackground = form(entry, background);
+  if (setForeground.empty() || setBackground.empty()) return 0;
+  int given = 0;
+  for (int ansi = 0; ansi < 16; ++ansi) {
+    const int number = pcNumbers ? (ansi & 1) << 2 | (ansi & 2) | (ansi & 4) >> 2 | (ansi & 8) : ansi;
+    const int sgr = ansi % 8 + (ansi < 8 ? 0 : 60);
+    if (testing::libraryParameters(setForeground, number) != "\x1b[" + std::to_string(30 + sgr) + "m" ||
+        testing::libraryParameters(setBackground, number) != "\x1b[" + std::to_string(40 + sgr) + "m")
+      break;
+    given = ansi + 1;
+  }
+  return given == 16 ? 16 : given >= 8 ? 8 : 0;
+}
+
+// The moves, colours and renditions the renderer may send, read by the
+// codec from every entry of the database as the terminfo library reads them
+// (its strings, its parameters put in).
+TEST(TerminfoEntry, ReadsTheMovesColoursAndRenditionsTheLibraryReads) {
+  const std::vector<std::string> names = testing::terminfoNames();
+  ASSERT_GT(names.size(), 1000U) << "the database is not installed (ncurses-term)";
+  int eight = 0;
+  int sixteen = 0;
+  for (const std::string& term : names) {
+    const std::optional<TerminfoEntry> read = parseTerminfo(compiledEntry(term));
+    const auto library = testing::libraryEntry(
+        term, {"cr",   "cud1", "ind",  "cub1", "cuu1", "cuf1", "cuu",   "cud",   "cuf",  "cub",
+               "bold", "rev",  "smso", "sgr0", "rmso", "rmul", "setaf", "setab", "setf", "setb"});
+    if (!read || !library) continue;
+    SCOPED_TRACE(term);
+    const auto is = [&](const char* name, std::initializer_list<const char*> forms) {
+      const std::string value = form(*library, name);
+      for (const char* wanted : forms) {
+        if (value == wanted) return true;
+      }
+      return false;
+    };
+    EXPECT_EQ(read->moves.carriageReturn, is("cr", {"\r"}));
+    EXPECT_EQ(read->moves.lineFeed, is("cud1", {"\n"}) || is("ind", {"\n"}));
+    EXPECT_EQ(read->moves.backspace, is("cub1", {"\b"}));
+    EXPECT_EQ(read->moves.up, is("cuu", {"\x1b[%p1%dA"}));
+    EXPECT_EQ(read->moves.down, is("cud", {"\x1b[%p1%dB"}));
+    EXPECT_EQ(read->moves.forward, is("cuf", {"\x1b[%p1%dC"}));
+    EXPECT_EQ(read->moves.back, is("cub", {"\x1b[%p1%dD"}));
+    EXPECT_EQ(read->moves.upOne, read->moves.up || is("cuu1", {"\x1b[A", "\x1b[1A"}));
+    EXPECT_EQ(read->moves.downOne, read->moves.down || is("cud1", {"\x1b[B", "\x1b[1B"}));
+    EXPECT_EQ(read->moves.forwardOne, read->moves.forward || is("cuf1", {"\x1b[C", "\x1b[1C"}));
+    EXPECT_EQ(read->moves.backOne, read->moves.back || is("cub1", {"\x1b[D", "\x1b[1D"}));
+    EXPECT_EQ(read->bold, is("bold", {"\x1b[1m"}));
+    EXPECT_EQ(read->reverseVideo, is("rev", {"\x1b[7m"}) || is("smso", {"\x1b[7m"}));
+    static const std::regex reset("\x1b\\[(0?m|0;)");
+    EXPECT_EQ(read->resetsRendition, std::regex_search(form(*library, "sgr0"), reset) ||
+                                         std::regex_search(form(*library, "rmso"), reset) ||
+                                         std::regex_search(form(*library, "rmul"), reset));
+    const int ansi = std::min(std::max(ansiColorsPut(*library, "setaf", "setab", false),
+                                       ansiColorsPut(*library, "setf", "setb", true)),
+                              library->colors >= 16  ? 16
+                              : library->colors >= 8 ? 8
+                                                     : 0);
+    EXPECT_EQ(read->ansiColors, ansi);
+    eight += ansi == 8;
+    sixteen += ansi == 16;
+    bool palette = library->colors >= 256;
+    for (const int n : {16, 19, 34, 37, 124, 127, 130, 145, 240, 63, 83, 87, 203, 207, 228, 231}) {
+      palette =
+          palette &&
+          testing::libraryParameters(form(*library, "setaf"), n) == "\x1b[38;5;" + std::to_string(n) + "m" &&
+          testing::libraryParameters(form(*library, "setab"), n) == "\x1b[48;5;" + std::to_string(n) + "m";
+    }
+    EXPECT_EQ(read->palette256, palette);
+  }
+  // Most colour entries give the 8 colours alone, as xterm's does.
+  EXPECT_GT(eight, 200);
+  EXPECT_GT(sixteen, 50);
+}
+#endif
 
 TEST(TerminfoEntry, RefusesWhatIsNoEntry) {
   EXPECT_FALSE(parseTerminfo(""));

@@ -55,9 +55,8 @@ bool isException(const std::string& name, const std::string& sequence) {
   // which would show the theme's colour rather than the PC's black; tmux
   // (measured) and xterm take this form too.
   if (name == "24-bit semicolons") return std::regex_match(sequence, std::regex("\x1b\\[[34]8;2;[0-9;]+"));
-  // The Linux console takes 90-97 as its bright colours (bold), though its
-  // entry declares 8, and so do the PC terminals' ANSI emulations (ansi,
-  // cygwin) that tolvari draws in 16 colours by their entries' 8.
+  // The Linux console takes 90-97 as its bright colours, as its manual
+  // (console_codes(4)) gives them, though its entry declares 8.
   if (name == "bright colours") return std::regex_match(sequence, std::regex("\x1b\\[9[0-7]"));
   // tmux honours REP after an ASCII character, ECH and erasing in colour
   // though its entries declare none (measured in tests/real_terminals).
@@ -180,9 +179,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ConformanceCase{"konsole-256color", {}}, ConformanceCase{"vte-256color", {}},
                       ConformanceCase{"st-256color", {}}, ConformanceCase{"putty-256color", {}},
                       // Terminals that wrap at once at the last column and
-                      // erase in their default colours.
-                      ConformanceCase{"ansi", {"bright colours"}},
-                      ConformanceCase{"cygwin", {"bright colours"}}),
+                      // erase in their default colours, of 8 colours: the
+                      // bright ones in bold.
+                      ConformanceCase{"ansi", {}}, ConformanceCase{"cygwin", {}},
+                      // Moves by one step only (ti_ansi: no counts; 8
+                      // colours), or by the cursor address, backspace and
+                      // steps (tvi970: no carriage return or line feed, the
+                      // address by HVP).
+                      ConformanceCase{"ti_ansi", {}}, ConformanceCase{"tvi970", {}, {}, true}),
     [](const ::testing::TestParamInfo<ConformanceCase>& entry) {
       std::string name;
       for (const char ch : std::string(entry.param.term))

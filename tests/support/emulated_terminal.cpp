@@ -11,7 +11,7 @@ namespace tolvari::testing {
 
 int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int whenDefault) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&color) || VTERM_COLOR_IS_DEFAULT_BG(&color)) return whenDefault;
-  if (mode == codec::ColorMode::kPlain) return -1;  // the plain rendering names no colour
+  if (mode && codec::plainRendering(*mode)) return -1;  // the plain rendering names no colour
   if (VTERM_COLOR_IS_INDEXED(&color)) {
     const int index = color.indexed.idx;
     if (!mode)
@@ -21,6 +21,10 @@ int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int w
   if (mode && *mode != codec::ColorMode::kTrueColor) return -1;
   return pcColorOfRgb((std::uint32_t{color.rgb.red} << 16) | (std::uint32_t{color.rgb.green} << 8) |
                       color.rgb.blue);
+}
+
+int brightInBold(int pc, const VTermScreenCell& cell) {
+  return cell.attrs.bold != 0 && pc >= 0 && pc < 8 ? pc + 8 : pc;
 }
 
 int cp437CodeOfGlyph(char32_t c) {
@@ -218,7 +222,7 @@ ScreenCells EmulatedTerminal::picture(bool defaultsApart) const {
     for (int c = 0; c < kScreenColumns; ++c) {
       VTermScreenCell cell{};
       vterm_screen_get_cell(screen_, VTermPos{top_ + r, left_ + c}, &cell);
-      int foreground = pcColor(cell.fg, std::nullopt, kLightGrey);
+      int foreground = brightInBold(pcColor(cell.fg, std::nullopt, kLightGrey), cell);
       int background = pcColor(cell.bg, std::nullopt, kBlack);
       if (cell.attrs.reverse != 0) std::swap(foreground, background);
       const int code = cell.chars[0] == 0 ? ' ' : cp437CodeOfGlyph(cell.chars[0]);
@@ -266,23 +270,32 @@ std::string EmulatedTerminal::differencesFrom(const ScreenCells& model,
       // A cleared screen may be shown in the terminal's own colours: one erase
       // where the terminal does not erase in colour. Elsewhere they count as
       // none, as the renderer always names the colours.
-      const int foreground = pcColor(cell.fg, traits.colors, cleared ? kLightGrey : -1);
+      // On a terminal of 8 colours with bold a bright foreground is its
+      // normal colour in bold, and bold is on nowhere else; without bold
+      // the bright colours are the normal ones.
+      const int color = pcColor(cell.fg, traits.colors, cleared ? kLightGrey : -1);
+      const int foreground =
+          traits.colors == codec::ColorMode::kEightBold ? brightInBold(color, cell) : color;
       const int background = pcColor(cell.bg, traits.colors, cleared ? kBlack : -1);
+      const Attribute wanted = codec::renditionOf(want.attribute, traits.colors);
       // The plain rendering: no colour at all (the terminal's defaults), and
-      // reverse video where the attribute asks for it; the colours elsewhere,
-      // never reverse.
-      const bool plain = traits.colors == codec::ColorMode::kPlain;
+      // reverse video where the attribute asks for it (none where the
+      // terminal has none); the colours elsewhere, never reverse.
+      const bool plain = codec::plainRendering(traits.colors);
       const bool colorsRight =
           plain ? VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg)
-                : foreground == foregroundOf(want.attribute) && background == backgroundOf(want.attribute);
+                : foreground == foregroundOf(wanted) && background == backgroundOf(wanted);
+      const bool boldRight = cell.attrs.bold == 0 || traits.colors == codec::ColorMode::kEightBold;
       const bool reverse = cell.attrs.reverse != 0;
-      const bool reverseRight = reverse == (plain && codec::shownInReverse(want.attribute));
-      if (shown == glyph && colorsRight && reverseRight) continue;
+      const bool reverseRight =
+          reverse == (traits.colors == codec::ColorMode::kPlain && codec::shownInReverse(want.attribute));
+      if (shown == glyph && colorsRight && boldRight && reverseRight) continue;
       if (report.size() > 2000) return report + "...\n";
       std::snprintf(line, sizeof line,
-                    "row %d column %d shows U+%04X in %d on %d%s, the screen has U+%04X in %d on %d\n", r, c,
-                    static_cast<unsigned>(shown), foreground, background, reverse ? " reversed" : "",
-                    static_cast<unsigned>(glyph), foregroundOf(want.attribute), backgroundOf(want.attribute));
+                    "row %d column %d shows U+%04X in %d on %d%s%s, the screen has U+%04X in %d on %d\n", r,
+                    c, static_cast<unsigned>(shown), foreground, background, reverse ? " reversed" : "",
+                    cell.attrs.bold != 0 ? " bold" : "", static_cast<unsigned>(glyph),
+                    foregroundOf(want.attribute), backgroundOf(want.attribute));
       report += line;
     }
   }

@@ -23,6 +23,10 @@ namespace tolvari::testing {
 // none, any of them. The terminal's own default colour shows whenDefault.
 int pcColor(const VTermColor& color, std::optional<codec::ColorMode> mode, int whenDefault);
 
+// The PC colour a foreground shows in a cell: a normal colour in bold is the
+// bright one, as terminals of 8 colours are given it.
+int brightInBold(int pc, const VTermScreenCell& cell);
+
 // The glyph libvterm shows for a code drawn in a glyph set. Its line-drawing
 // set has no block, so a block given as that set's "0" shows as "0".
 char32_t emulatedGlyph(std::uint8_t code, codec::GlyphSet set);

@@ -237,8 +237,9 @@ int PtyTerminal::code(int row, int column) const {
 Attribute PtyTerminal::attribute(int row, int column) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{origin_.row + row, origin_.col + column}, &cell);
-  // Whichever form the program gave the colours in.
-  const int foreground = pcColor(cell.fg, std::nullopt, kLightGrey);
+  // Whichever form the program gave the colours in (a bright foreground as
+  // its normal colour in bold on a terminal of 8 colours).
+  const int foreground = brightInBold(pcColor(cell.fg, std::nullopt, kLightGrey), cell);
   const int background = pcColor(cell.bg, std::nullopt, kBlack);
   if (foreground < 0 || background < 0) return 0xFF;
   return makeAttribute(foreground, background);

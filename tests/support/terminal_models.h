@@ -102,13 +102,15 @@ inline char32_t decLineDrawingGlyph(char c) {
 }
 
 // The PC colour a terminal colour stands for in the given mode, or -1: an
-// ANSI colour number (0-15) in 16 colours, an entry of the 256-colour
-// palette in 256 colours, a 24-bit value in true colour. An index given
-// where 24-bit colour is wanted, or the other way round, is none.
+// ANSI colour number (0-15) in 16 colours (0-7 in 8), an entry of the
+// 256-colour palette in 256 colours, a 24-bit value in true colour. An index
+// given where 24-bit colour is wanted, or the other way round, is none.
 inline int pcColorOfIndex(int index, codec::ColorMode mode) {
+  const bool eight = mode == codec::ColorMode::kEightBold || mode == codec::ColorMode::kEight;
   for (int pc = 0; pc < 16; ++pc) {
     const codec::PcColor& color = codec::kPcColors[static_cast<std::size_t>(pc)];
     if (mode == codec::ColorMode::kSixteen && color.ansi == index) return pc;
+    if (eight && index < 8 && color.ansi == index) return pc;
     if (mode == codec::ColorMode::kPalette256 && color.palette256 == index) return pc;
   }
   return -1;

@@ -221,10 +221,13 @@ std::string DeclaredSequences::tput(const std::string& capability, const std::st
 }
 
 bool DeclaredSequences::declaresSgrGroup(const std::string& group) const {
-  std::string asked;
-  std::string argument;
+  // What tput gives for each capability asked holds the group as an SGR of
+  // its own.
+  const auto given = [&](const std::string& capability, const std::string& argument) {
+    return tput(capability, argument).find("\x1b[" + group + "m") != std::string::npos;
+  };
   if (group.rfind("38;", 0) == 0 || group.rfind("48;", 0) == 0) {
-    asked = group[0] == '3' ? "setaf" : "setab";
+    std::string argument;
     if (group.compare(3, 2, "5;") == 0) {
       argument = group.substr(5);
     } else {  // 2;r;g;b
@@ -233,24 +236,31 @@ bool DeclaredSequences::declaresSgrGroup(const std::string& group) const {
       for (std::string part; std::getline(parts, part, ';');) rgb = rgb << 8 | std::stol(part);
       argument = std::to_string(rgb);
     }
-  } else if (group.empty() || group == "0") {
-    asked = "sgr0";
-  } else if (group == "7") {
-    asked = "rev";
-  } else {
-    const int n = std::stoi(group);
-    const bool foreground = (n >= 30 && n <= 37) || (n >= 90 && n <= 97);
-    asked = foreground ? "setaf" : "setab";
-    argument = std::to_string(n % 10 + (n >= 90 ? 8 : 0));
+    return given(group[0] == '3' ? "setaf" : "setab", argument);
   }
-  // tput's answer holds the group as an SGR of its own, or (sgr0) as
-  // "ESC [ m" or "ESC [ 0 m", or with more groups after the 0 (an entry
-  // whose sgr0 also selects its primary font: "ESC [ 0 ; 10 m").
-  const std::string answer = tput(asked, argument);
-  return answer.find("\x1b[" + group + "m") != std::string::npos ||
-         (asked == "sgr0" &&
-          (answer.find("\x1b[m") != std::string::npos || answer.find("\x1b[0m") != std::string::npos ||
-           answer.find("\x1b[0;") != std::string::npos));
+  if (group.empty() || group == "0") {
+    // sgr0, or the end of standout or underline, as "ESC [ m" or "ESC [ 0
+    // m", or with more groups after the 0 (an sgr0 that also selects the
+    // primary font: "ESC [ 0 ; 10 m").
+    for (const char* capability : {"sgr0", "rmso", "rmul"}) {
+      const std::string answer = tput(capability, "");
+      if (answer.find("\x1b[m") != std::string::npos || answer.find("\x1b[0m") != std::string::npos ||
+          answer.find("\x1b[0;") != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+  if (group == "1") return given("bold", "");
+  if (group == "7") return given("rev", "") || given("smso", "");
+  // 30-37 and 90-97, 40-47 and 100-107: an ANSI colour through setaf or
+  // setab, or the same colour by the PC's number (blue 1, red 4) through
+  // setf or setb.
+  const int n = std::stoi(group);
+  const bool foreground = (n >= 30 && n <= 37) || (n >= 90 && n <= 97);
+  const int ansi = n % 10 + (n >= 90 ? 8 : 0);
+  const int pc = (ansi & 1) << 2 | (ansi & 2) | (ansi & 4) >> 2 | (ansi & 8);
+  return given(foreground ? "setaf" : "setab", std::to_string(ansi)) ||
+         given(foreground ? "setf" : "setb", std::to_string(pc));
 }
 
 std::string DeclaredSequences::undeclared(std::string_view output,

@@ -35,8 +35,9 @@ class DeclaredSequences {
   // declared when it is one sequence of a capability, its parameters any
   // numbers, or is so with the parameters it leaves out as ECMA-48 gives
   // them (1 for moves, 0 for erasing). SGR is judged group by group (each
-  // colour, the reset, reverse video) by what tput gives for setaf, setab,
-  // sgr0 and rev; allowed then sees "ESC [" and the group.
+  // colour, the reset, bold, reverse video) by what tput gives for setaf and
+  // setab (or setf and setb), sgr0 (or rmso, rmul), bold, and rev (or
+  // smso); allowed then sees "ESC [" and the group.
   std::string undeclared(std::string_view output,
                          const std::function<bool(const std::string&)>& allowed) const;
 
