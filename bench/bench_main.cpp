@@ -614,8 +614,14 @@ int run(const Options& options) {
   const KeyRepeat repeat = measureKeyRepeat(*steps.last);
 
   std::fprintf(stderr, "queries, %d runs each...\n", options.runs);
-  const std::vector<QueryFigures> queries = {measureQuery({"--convert", "3.3", "1"}, options.runs),
-                                             measureQuery({"--list", "conversions"}, options.runs)};
+  // (A build from before the queries has no such rows.)
+  std::vector<QueryFigures> queries;
+  try {
+    queries = {measureQuery({"--convert", "3.3", "1"}, options.runs),
+               measureQuery({"--list", "conversions"}, options.runs)};
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "no figures for the queries: %s\n", error.what());
+  }
 
   std::vector<Row> rows = figures(options, session, bytes, peaks, steps, startUp, repeat, slowest);
   if (!options.portable.empty()) portableFigures(options, startUp, peaks, &rows);
