@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "codec/route_order.h"
 #include "codec/terminal_encoder.h"
 #include "console/text_screen.h"
 
@@ -73,38 +75,120 @@ class RenderPlan {
     bool changed;
   };
 
+  // For the terminal's traits: each code's glyph and what writing it sends,
+  // each attribute's rendition.
+  void lookUp();
   void want(const ScreenCells& screen, const ShownCells& shown, const ScreenCells* shownScreen);
+  // What the bridges along a changed row need to know of it, found once
+  // for each row where a step may bridge: where a piece starts after the
+  // cursor's start or another piece's exit.
+  void findStretches(int row);
+  void findBridgedRows();
   // A piece from a cell, its bytes to come next in bodies_, and the state
   // the terminal is in to write it: the cursor there, its pen.
   Piece startPiece(int row, int column, Attribute pen) const;
   static TerminalState stateAtStart(const Piece& piece);
   void cutPieces();
+  // Cuts the piece from a changed cell: its runs, and after them the next
+  // changed cell where it joins; the column after the piece.
+  int cutPiece(int row, int column, int lastStart);
+  // The changed cell after column that joins the piece the state is
+  // writing in the pen, with the cells before it bridged; -1: none does.
+  int joining(const TerminalState& state, int row, int column, int lastStart, Attribute pen);
   void cutBottomRight();
-  // Writes the run of equal cells from a changed cell, the cheapest way; the
-  // column after it.
+  // Whether a changed cell is written as one character (no equal cell after
+  // it to repeat it, not a blank to erase). Writes such cells from column,
+  // as many as follow on in the piece; the column after them.
+  bool writtenAlone(int row, int column) const;
+  int writeCharacters(TerminalState& state, int row, int column, Piece& piece, bool& entryOpen,
+                      ByteSink& sink) const;
+  // The run of equal cells from a changed cell to the last that needs
+  // writing (last), and the ways of writing it.
+  struct Run {
+    int last = 0;
+    bool reachesEnd = false;  // the equal cells go on to the row's end
+    bool blank = false;
+    bool writable = true;  // as characters: not into a bottom right cell that scrolls
+  };
+  enum class RunWay : std::uint8_t { kCharacters, kRepeat, kEraseToEnd, kErase };
+  Run runFrom(int row, int column) const;
+  // Writes the run from a changed cell, the cheapest way; the column after
+  // it.
   int writeRun(TerminalState& state, int row, int column, Piece& piece, bool& entryOpen, ByteSink& sink);
+  void writeWay(RunWay way, TerminalState& state, int row, int column, const Run& run, Piece& piece,
+                bool& entryOpen, ByteSink& sink) const;
+  std::size_t wayBytes(RunWay way, const TerminalState& state, int row, int column, const Run& run,
+                       const Piece& piece, bool entryOpen) const;
+  RunWay cheapestWay(const TerminalState& state, int row, int column, const Run& run, const Piece& piece,
+                     bool entryOpen) const;
   // Selects a glyph's set: in a piece whose set is yet to be chosen, the
   // step into it selects it.
   void selectFor(TerminalState& state, Charset charset, Piece& piece, bool& entryOpen, ByteSink& sink) const;
   // Whether the cursor goes on to a column of its row by writing the cells
   // up to it again (in the pen and set in use) rather than by a move: where
-  // that is possible and no dearer.
+  // that is possible and no dearer. What writing them sends (kNoBridge
+  // where they cannot be written so), and what the move does.
   bool bridges(const TerminalState& state, int row, int column) const;
+  static constexpr std::size_t kNoBridge = SIZE_MAX;
+  std::size_t bridgeBytes(const TerminalState& state, int row, int column) const;
+  std::size_t moveBytes(const TerminalState& state, int row, int column) const;
   void bridge(TerminalState& state, int column, ByteSink& sink) const;
   // From the state a piece (or the start) leaves to the start of piece to,
   // with its pen and set; to the final cursor when to is none.
   void step(TerminalState& state, const Piece* to, ByteSink& sink) const;
   std::size_t stepBytes(const TerminalState& from, const Piece* to) const;
+  std::size_t stepBytes(const TerminalState& from, const Piece& to, const std::size_t* penChanges) const;
+  // Every step of a route through the pieces, priced.
+  void priceSteps(RouteCosts& costs) const;
   // The pens in use and what changing between two of them writes.
   void pricePens(int penToLeave);
   std::size_t penBytes(int from, Attribute to) const;
+  // What changing from the pen to each pen in use writes, by its place in
+  // pens_.
+  const std::size_t* penChangesFrom(int pen) const;
+  // A rendition's place in penIndex_ (-1, not known, at 0).
+  static std::size_t penSlot(int pen) {
+    const int slot = pen + 1;
+    return static_cast<std::size_t>(slot);
+  }
   const TerminalState& exitOf(int place) const { return place == 0 ? start_ : pieces_[place - 1].exit; }
+  // The steps of a route through the pieces, priced as order needs them.
+  class StepPrices final : public RouteCosts::Prices {
+   public:
+    explicit StepPrices(const RenderPlan& plan) : plan_(plan) {}
+    int price(int from, int to) override;
+
+   private:
+    const RenderPlan& plan_;
+  };
+  // What the step from place from to place to of a route through the
+  // pieces writes (place 0 the cursor's, n + 1 its final place).
+  int stepPrice(int from, int to) const;
   std::size_t routeBytes(const std::vector<int>& route) const;
 
+  // Of a changed row: what writing its cells from each column to its end
+  // sends, and from each cell the first column in another rendition, the
+  // first that needs the ASCII set, the first that needs the line-drawing
+  // set.
+  struct Stretches {
+    std::array<std::uint16_t, kScreenColumns + 1> bytesFrom;
+    std::array<std::uint8_t, kScreenColumns> penEnd;
+    std::array<std::uint8_t, kScreenColumns> asciiAt;
+    std::array<std::uint8_t, kScreenColumns> lineDrawingAt;
+  };
+
   const TerminalEncoder* encoder_ = nullptr;
+  bool lookedUp_ = false;
+  GlyphSet glyphSet_ = GlyphSet::kUtf8;
+  ColorMode colors_ = ColorMode::kPlain;
+  std::array<Glyph, 256> glyphs_{};
+  std::array<std::uint8_t, 256> glyphBytes_{};
+  std::array<Attribute, 256> renditions_{};
   TerminalState start_;
   std::array<std::array<Wanted, kScreenColumns>, kScreenRows> wanted_{};
   std::array<bool, kScreenRows> rowChanged_{};
+  std::array<Stretches, kScreenRows> stretches_{};
+  std::array<bool, kScreenRows> stretchesFound_{};
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
   std::vector<Piece> pieces_;  // in row order

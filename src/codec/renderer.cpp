@@ -1,6 +1,7 @@
 #include "codec/renderer.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tolvari::codec {
 
@@ -69,6 +70,21 @@ void Renderer::clearInDefaultColors(ByteSink& sink) {
   clearedInDefault_ = true;
 }
 
+void Renderer::showScreen(const ScreenCells& screen) {
+  // In colour every cell is shown in its own attribute.
+  const bool plain = traits_.colors == ColorMode::kPlain;
+  for (int r = 0; r < kScreenRows; ++r) {
+    const auto& cells = screen.cells[r];
+    auto& shown = shown_[r];
+    if (plain) {
+      for (int c = 0; c < kScreenColumns; ++c)
+        shown[c] = {cells[c].code, renditionOf(cells[c].attribute, traits_.colors)};
+    } else {
+      for (int c = 0; c < kScreenColumns; ++c) shown[c] = {cells[c].code, cells[c].attribute};
+    }
+  }
+}
+
 bool Renderer::showsCleared() const {
   const ShownCell blank{' ', renditionOf(kDefaultAttribute, traits_.colors)};
   for (const auto& row : shown_) {
@@ -79,6 +95,58 @@ bool Renderer::showsCleared() const {
   return true;
 }
 
+int Renderer::matchingCells(const ScreenCells& screen, int row, int shownRow) const {
+  const bool plain = traits_.colors == ColorMode::kPlain;
+  int cells = 0;
+  for (int c = 0; c < kScreenColumns; ++c) {
+    const Cell& want = screen.cells[row][c];
+    const ShownCell& have = shown_[shownRow][c];
+    const Attribute rendition = plain ? renditionOf(want.attribute, traits_.colors) : want.attribute;
+    cells += want.code == have.code && rendition == have.attribute ? 1 : 0;
+  }
+  return cells;
+}
+
+Renderer::ScrollBand Renderer::bestBand(const ScreenCells& screen, int lines,
+                                        const std::array<int, kScreenRows>& inPlace) const {
+  // The rows where the cells the scroll brings match more than the cells in
+  // place, most of all.
+  ScrollBand best{.lines = lines};
+  int gain = 0;
+  int top = 0;
+  for (int r = 0; r < kScreenRows; ++r) {
+    const int from = r + lines;
+    if (from < 0 || from >= kScreenRows) {
+      gain = 0;
+      top = r + 1;
+      continue;
+    }
+    if (gain <= 0) {
+      gain = 0;
+      top = r;
+    }
+    gain += matchingCells(screen, r, from) - inPlace[static_cast<std::size_t>(r)];
+    if (gain > best.gain) best = {.top = top, .bottom = r, .lines = lines, .gain = gain};
+  }
+  return best;
+}
+
+ShownCells Renderer::shownScrolled(const ScrollBand& band) const {
+  // The rows that come in are blank as erasing leaves them.
+  ShownCells scrolled = shown_;
+  const ShownCell blank =
+      encoder_.erasesInPen(state_) ? ShownCell{' ', static_cast<std::uint16_t>(state_.pen)} : ShownCell{};
+  for (int r = band.top; r <= band.bottom; ++r) {
+    const int from = r + band.lines;
+    if (from >= band.top && from <= band.bottom) {
+      scrolled[r] = shown_[from];
+    } else {
+      scrolled[r].fill(blank);
+    }
+  }
+  return scrolled;
+}
+
 bool Renderer::scrollIfCheaper(const ScreenCells& screen, int penToLeave, ByteSink& sink) {
   // Only where a scrolling region moves the picture's rows alone, and where
   // the terminal cannot blank cells (ECH): where it can, a band moved is
@@ -86,86 +154,41 @@ bool Renderer::scrollIfCheaper(const ScreenCells& screen, int penToLeave, ByteSi
   if (!traits_.scrollRegion || traits_.eraseCharacters || !encoder_.endsAtRightEdge() ||
       encoder_.origin().column != 0)
     return false;
-  // The cells of each row the terminal shows as they are, and as they are
-  // a few rows lower or higher (lines > 0: what scrolling up brings).
-  const bool plain = plainRendering(traits_.colors);
-  const auto matching = [&](int row, int shownRow) {
-    int cells = 0;
-    for (int c = 0; c < kScreenColumns; ++c) {
-      const Cell& want = screen.cells[row][c];
-      const ShownCell& have = shown_[shownRow][c];
-      cells += want.code == have.code &&
-               (plain ? renditionOf(want.attribute, traits_.colors) : want.attribute) == have.attribute;
-    }
-    return cells;
-  };
   // A scroll costs a score of bytes or so: not worth looking for where few
   // cells changed.
   constexpr int kFewestCellsGained = 16;
-  int inPlace[kScreenRows];
+  std::array<int, kScreenRows> inPlace{};
   int changedCells = 0;
   for (int r = 0; r < kScreenRows; ++r) {
-    inPlace[r] = matching(r, r);
-    changedCells += kScreenColumns - inPlace[r];
+    inPlace[static_cast<std::size_t>(r)] = matchingCells(screen, r, r);
+    changedCells += kScreenColumns - inPlace[static_cast<std::size_t>(r)];
   }
   if (changedCells < kFewestCellsGained) return false;
-  // The band of rows where scrolling gains the most cells.
-  int bandTop = 0;
-  int bandBottom = -1;
-  int bandLines = 0;
-  int bandGain = 0;
+  // The band of rows where scrolling up (lines > 0) or down gains the most
+  // cells.
   constexpr int kMostLines = 3;
+  ScrollBand band;
   for (int lines = -kMostLines; lines <= kMostLines; ++lines) {
     if (lines == 0) continue;
-    int gain = 0;
-    int top = 0;
-    for (int r = 0; r < kScreenRows; ++r) {
-      const int from = r + lines;
-      if (from < 0 || from >= kScreenRows) {
-        gain = 0;
-        top = r + 1;
-        continue;
-      }
-      if (gain <= 0) {
-        gain = 0;
-        top = r;
-      }
-      gain += matching(r, from) - inPlace[r];
-      if (gain > bandGain) {
-        bandGain = gain;
-        bandTop = top;
-        bandBottom = r;
-        bandLines = lines;
-      }
-    }
+    if (const ScrollBand found = bestBand(screen, lines, inPlace); found.gain > band.gain) band = found;
   }
-  if (bandGain < kFewestCellsGained) return false;
-  const int top = bandLines > 0 ? bandTop : bandTop + bandLines;
-  const int bottom = bandLines > 0 ? bandBottom + bandLines : bandBottom;
-
-  // What the terminal shows once scrolled: the rows that come in are blank
-  // as erasing leaves them.
-  ShownCells scrolled = shown_;
-  const ShownCell blank =
-      encoder_.erasesInPen(state_) ? ShownCell{' ', static_cast<std::uint16_t>(state_.pen)} : ShownCell{};
-  for (int r = top; r <= bottom; ++r) {
-    const int from = r + bandLines;
-    if (from >= top && from <= bottom) {
-      scrolled[r] = shown_[from];
-    } else {
-      scrolled[r].fill(blank);
-    }
+  if (band.gain < kFewestCellsGained) return false;
+  // The rows the region covers: the band and those it scrolls from.
+  if (band.lines > 0) {
+    band.bottom += band.lines;
+  } else {
+    band.top += band.lines;
   }
   TerminalState state = state_;
   ByteSink counter;
-  encoder_.scrollRows(state, top, bottom, bandLines, counter);
+  encoder_.scrollRows(state, band.top, band.bottom, band.lines, counter);
   // Both ways compared in row order; only the cheaper is ordered.
   if (scrolledPlan_ == nullptr) scrolledPlan_ = std::make_unique<RenderPlan>();
   RenderPlan& plan = *scrolledPlan_;
-  plan.make(screen, scrolled, nullptr, encoder_, state, penToLeave);
+  plan.make(screen, shownScrolled(band), nullptr, encoder_, state, penToLeave);
   if (counter.count() + plan.bytes() >= plan_.bytes()) return false;
   plan.order();
-  encoder_.scrollRows(state_, top, bottom, bandLines, sink);
+  encoder_.scrollRows(state_, band.top, band.bottom, band.lines, sink);
   plan.write(state_, sink);
   pricedBytes_ += counter.count() + plan.bytes();
   return true;
@@ -204,12 +227,7 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
     pricedBytes_ += plan_.bytes();
   }
   const ShownCell corner = shown_[kScreenRows - 1][kScreenColumns - 1];
-  for (int r = 0; r < kScreenRows; ++r) {
-    for (int c = 0; c < kScreenColumns; ++c) {
-      const Cell& cell = screen.cells[r][c];
-      shown_[r][c] = {cell.code, renditionOf(cell.attribute, traits_.colors)};
-    }
-  }
+  showScreen(screen);
   lastSinglePen_ = sent->singlePen();
   shownScreen_ = screen;
   showsExactly_ = !sent->leavesBottomRight();

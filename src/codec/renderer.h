@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -50,11 +51,28 @@ class Renderer {
   // Clears the terminal in its own default colours: what a cleared screen
   // looks like where the terminal erases in no other colour.
   void clearInDefaultColors(ByteSink& sink);
+  // The terminal shows screen's cells, each in its rendition.
+  void showScreen(const ScreenCells& screen);
   // Whether the terminal is known to show a cleared screen.
   bool showsCleared() const;
   // Scrolling a band of rows first, where that costs less than drawing
   // them: whether it did.
   bool scrollIfCheaper(const ScreenCells& screen, int penToLeave, ByteSink& sink);
+  // Rows top to bottom scrolled by lines (up where lines > 0), and how many
+  // more cells that shows as the screen has them than leaving them does.
+  struct ScrollBand {
+    int top = 0;
+    int bottom = -1;
+    int lines = 0;
+    int gain = 0;
+  };
+  // How many cells of a row of the screen the terminal shows as they are at
+  // shownRow.
+  int matchingCells(const ScreenCells& screen, int row, int shownRow) const;
+  ScrollBand bestBand(const ScreenCells& screen, int lines,
+                      const std::array<int, kScreenRows>& inPlace) const;
+  // What the terminal shows once the band is scrolled.
+  ShownCells shownScrolled(const ScrollBand& band) const;
 
   TerminalTraits traits_;
   TerminalSize size_;
