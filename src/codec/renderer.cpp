@@ -72,7 +72,7 @@ void Renderer::clearInDefaultColors(ByteSink& sink) {
 
 void Renderer::showScreen(const ScreenCells& screen) {
   // In colour every cell is shown in its own attribute.
-  const bool plain = traits_.colors == ColorMode::kPlain;
+  const bool plain = plainRendering(traits_.colors);
   for (int r = 0; r < kScreenRows; ++r) {
     const auto& cells = screen.cells[r];
     auto& shown = shown_[r];
@@ -96,7 +96,7 @@ bool Renderer::showsCleared() const {
 }
 
 int Renderer::matchingCells(const ScreenCells& screen, int row, int shownRow) const {
-  const bool plain = traits_.colors == ColorMode::kPlain;
+  const bool plain = plainRendering(traits_.colors);
   int cells = 0;
   for (int c = 0; c < kScreenColumns; ++c) {
     const Cell& want = screen.cells[row][c];
