@@ -148,10 +148,7 @@ inline std::size_t RenderPlan::bridgeBytes(const TerminalState& state, int row, 
 }
 
 inline std::size_t RenderPlan::moveBytes(const TerminalState& state, int row, int column) const {
-  TerminalState moved = state;
-  ByteSink counter;
-  encoder_->moveTo(moved, row, column, counter);
-  return counter.count();
+  return encoder_->moveBytes(state, row, column);
 }
 
 bool RenderPlan::bridges(const TerminalState& state, int row, int column) const {

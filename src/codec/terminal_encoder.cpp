@@ -207,19 +207,15 @@ void TerminalEncoder::writeMove(Way way, const TerminalState& state, int row, in
   }
 }
 
-void TerminalEncoder::moveTo(TerminalState& state, int row, int column, ByteSink& sink) const {
+TerminalEncoder::Move TerminalEncoder::cheapestMove(const TerminalState& state, int row, int column) const {
   assert(row >= 0 && row < kScreenRows && column >= 0 && column < kScreenColumns);
-  if (state.cursorKnown && !state.wrapPending && state.row == row && state.column == column) return;
+  if (state.cursorKnown && !state.wrapPending && state.row == row && state.column == column) return {};
   // Each way there is, at the bytes its parts were counted at; ties go to
   // the first.
-  Way best = Way::kAbsolute;
-  std::size_t bestBytes = waysBytes(Way::kAbsolute, state, row, column);
+  Move best{.way = Way::kAbsolute, .bytes = waysBytes(Way::kAbsolute, state, row, column)};
   const auto consider = [&](Way way) {
     const std::size_t bytes = waysBytes(way, state, row, column);
-    if (bytes < bestBytes) {
-      best = way;
-      bestBytes = bytes;
-    }
+    if (bytes < best.bytes) best = {.way = way, .bytes = bytes};
   };
   if (state.cursorKnown) {
     assert(state.row >= -origin_.row && state.row <= kScreenRows);
@@ -230,12 +226,22 @@ void TerminalEncoder::moveTo(TerminalState& state, int row, int column, ByteSink
     consider(Way::kToColumn);
     if (!state.wrapPending) consider(Way::kRelative);
   }
+  return best;
+}
+
+std::size_t TerminalEncoder::moveBytes(const TerminalState& state, int row, int column) const {
+  return cheapestMove(state, row, column).bytes;
+}
+
+void TerminalEncoder::moveTo(TerminalState& state, int row, int column, ByteSink& sink) const {
+  const Move move = cheapestMove(state, row, column);
+  if (move.bytes == 0) return;
   if (sink.counting()) {
-    sink.add(bestBytes);
+    sink.add(move.bytes);
   } else {
     [[maybe_unused]] const std::size_t before = sink.count();
-    writeMove(best, state, row, column, sink);
-    assert(sink.count() - before == bestBytes);
+    writeMove(move.way, state, row, column, sink);
+    assert(sink.count() - before == move.bytes);
   }
   state.cursorKnown = true;
   state.wrapPending = false;

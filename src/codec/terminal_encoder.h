@@ -67,6 +67,8 @@ class TerminalEncoder {
 
   // The cursor to a cell of the picture, the cheapest way.
   void moveTo(TerminalState& state, int row, int column, ByteSink& sink) const;
+  // What moveTo would write from there: its price without a counter.
+  std::size_t moveBytes(const TerminalState& state, int row, int column) const;
   void setPen(TerminalState& state, Attribute rendition, ByteSink& sink) const;
   void resetPen(TerminalState& state, ByteSink& sink) const;
   // The set a glyph needs selected (nothing for kEither, or when it is).
@@ -116,6 +118,13 @@ class TerminalEncoder {
                          ByteSink& sink);
   void priceMoves();
   std::size_t waysBytes(Way way, const TerminalState& state, int row, int column) const;
+  // The way moveTo takes to the cell, and its bytes (none when the cursor
+  // is there).
+  struct Move {
+    Way way = Way::kAbsolute;
+    std::size_t bytes = 0;
+  };
+  Move cheapestMove(const TerminalState& state, int row, int column) const;
 
   TerminalTraits traits_;
   TerminalSize size_;
