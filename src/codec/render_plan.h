@@ -56,6 +56,8 @@ class RenderPlan {
   int singlePen() const;
   // What the pieces would send in row order.
   std::size_t rowOrderBytes() const { return rowOrderBytes_; }
+  // Whether the row differs from what the terminal showed.
+  bool rowChanged(int row) const { return rowChanged_[static_cast<std::size_t>(row)]; }
 
  private:
   struct Piece {

@@ -70,10 +70,13 @@ void Renderer::clearInDefaultColors(ByteSink& sink) {
   clearedInDefault_ = true;
 }
 
-void Renderer::showScreen(const ScreenCells& screen) {
-  // In colour every cell is shown in its own attribute.
+void Renderer::showScreen(const ScreenCells& screen, const RenderPlan* plan) {
+  // In colour every cell is shown in its own attribute. Where a plan drew
+  // over what was shown, the rows it found unchanged show the screen
+  // already.
   const bool plain = plainRendering(traits_.colors);
   for (int r = 0; r < kScreenRows; ++r) {
+    if (plan != nullptr && !plan->rowChanged(r)) continue;
     const auto& cells = screen.cells[r];
     auto& shown = shown_[r];
     if (plain) {
@@ -227,7 +230,7 @@ void Renderer::render(const ScreenCells& screen, std::string& out) {
     pricedBytes_ += plan_.bytes();
   }
   const ShownCell corner = shown_[kScreenRows - 1][kScreenColumns - 1];
-  showScreen(screen);
+  showScreen(screen, sent == &plan_ ? &plan_ : nullptr);
   lastSinglePen_ = sent->singlePen();
   shownScreen_ = screen;
   showsExactly_ = !sent->leavesBottomRight();

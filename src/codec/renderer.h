@@ -51,8 +51,10 @@ class Renderer {
   // Clears the terminal in its own default colours: what a cleared screen
   // looks like where the terminal erases in no other colour.
   void clearInDefaultColors(ByteSink& sink);
-  // The terminal shows screen's cells, each in its rendition.
-  void showScreen(const ScreenCells& screen);
+  // The terminal shows screen's cells, each in its rendition: after plan,
+  // where given, drew it over what was shown (only the rows it changed
+  // change).
+  void showScreen(const ScreenCells& screen, const RenderPlan* plan = nullptr);
   // Whether the terminal is known to show a cleared screen.
   bool showsCleared() const;
   // Scrolling a band of rows first, where that costs less than drawing
