@@ -50,6 +50,12 @@ int newPageFile(off_t size, std::string&) {
   return fd;
 }
 
+// The file's status. The C library's fstat hands the kernel an empty path
+// from the library's own constant data: the kernel reading it pages in 64 kB
+// of that data, which nothing else here reads. The same call, with an empty
+// path of this program's own, pages in none of it.
+bool statusOf(int fd, struct stat& info) { return fstatat(fd, "", &info, AT_EMPTY_PATH) == 0; }
+
 // Whether a regular file of the page's size is a page's file: only a memory
 // file takes seals, and the page's can never change its size.
 bool isPageFile(int fd, const struct stat&) {
@@ -64,6 +70,9 @@ bool isPageFile(int fd, const struct stat&) {
 // maps it (a mapped page shrunk under it would fault); it reads and writes
 // the page as a file instead.
 constexpr bool kOwnerMaps = false;
+
+// The file's status.
+bool statusOf(int fd, struct stat& info) { return fstat(fd, &info) == 0; }
 
 // Whether a regular file of the page's size is a page's file: one with no
 // name left, as only a page made here (or a file a program deleted while
@@ -86,7 +95,7 @@ int newPageFile(off_t size, std::string& problem) {
   // direct_io cannot). Unmapped at once, untouched: the owner never keeps
   // the page mapped.
   struct stat info {};
-  if (fstat(fd, &info) != 0) return closeKeepingError(fd);
+  if (!statusOf(fd, info)) return closeKeepingError(fd);
   if (!isPageFile(fd, info)) {
     problem = "its file in " + folder + " keeps a name once deleted; set TMPDIR to a local folder";
     return closeKeepingError(fd);
@@ -127,7 +136,7 @@ bool transferWhole(Transfer transfer, int fd, Bytes* bytes, std::size_t size) {
 
 bool hasSize(int fd, off_t size) {
   struct stat info {};
-  return fstat(fd, &info) == 0 && info.st_size == size;
+  return statusOf(fd, info) && info.st_size == size;
 }
 
 }  // namespace
@@ -166,7 +175,7 @@ std::unique_ptr<SharedScreen> SharedScreen::attach() {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), fd);
   if (error != std::errc{} || end != text.data() + text.size() || fd <= STDERR_FILENO) return nullptr;
   struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Page)) ||
+  if (!statusOf(fd, info) || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(sizeof(Page)) ||
       !isPageFile(fd, info)) {
     return nullptr;
   }
