@@ -7,12 +7,13 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <random>
-#include <regex>
 
 #include "support/emulated_terminal.h"
 #include "support/headless_tolvari.h"
 #include "support/random_screens.h"
+#include "support/regular_expression.h"
 #include "support/screen_text.h"
 #include "support/terminal_models.h"
 
@@ -279,15 +280,16 @@ TEST_P(RendererOnEveryKind, ReproducesTheModelThroughEveryChange) {
   testing::EmulatedTerminal terminal(c.size.rows, c.size.columns, c.model);
   Renderer renderer(c.traits, c.size);
   TextScreen screen;
+  std::optional<testing::RegularExpression> never;
+  if (c.never != nullptr) never.emplace(c.never);
   for (int step = 0; step < c.steps; ++step) {
     for (int k = static_cast<int>(random() % 4); k >= 0; --k) testing::changeAtRandom(screen, random);
     std::string out;
     renderer.render(screen.contents(), out);
     // What the plan was priced at is what it sent.
     ASSERT_EQ(renderer.pricedBytes(), out.size()) << c.name << ", step " << step;
-    std::smatch sent;
-    if (c.never != nullptr && std::regex_search(out, sent, std::regex(c.never)))
-      FAIL() << c.name << ", step " << step << ": sent " << ::testing::PrintToString(sent.str());
+    if (const std::optional<std::string> sent = never ? never->find(out) : std::nullopt)
+      FAIL() << c.name << ", step " << step << ": sent " << ::testing::PrintToString(*sent);
     terminal.feed(out);
     const std::string differences = terminal.differencesFrom(screen.contents(), c.traits);
     ASSERT_EQ(differences, "") << c.name << ", step " << step;
