@@ -45,12 +45,12 @@ FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-tidy \
         test-tidy-fuzz-package test-package debug-configured install uninstall package bench fuzz format clean \
-        pictures
+        pictures debug-built sanitize-built portable-built portable-release-built fuzz-built
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
 	@$(CONFIGURE) -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(RELEASE)
+	@$(BACKGROUND) cmake --build $(RELEASE)
 
 run: build
 	@$(RELEASE)/bin/tolvari
@@ -65,16 +65,48 @@ uninstall: build
 
 # The files' times in the packages are those of the last commit (unless
 # SOURCE_DATE_EPOCH says otherwise), so the same sources give the same packages.
+MAKE_PACKAGES = epoch=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || true)}; \
+  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
+  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
 package: build
 	@scripts/ensure-packages $(PACKAGE_PACKAGES)
-	@epoch=$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || true)}; \
-	  if [ -n "$$epoch" ]; then export SOURCE_DATE_EPOCH=$$epoch; fi; \
-	  cd $(RELEASE) && cpack -G "DEB;TGZ" >/dev/null
+	@$(MAKE_PACKAGES)
 	@ls $(RELEASE)/packages/*.deb $(RELEASE)/packages/*.tar.gz
 
-test: test-layout test-debug test-sanitize test-portable test-tidy-fuzz-package
+# Every step of the suite, side by side as far as they let each other: the
+# builds one after another, each on every core but at a lower priority
+# (BACKGROUND), while the tests of the builds before run at the normal one,
+# so that the tests that wait on the real programs in a terminal are not
+# slowed by the compiling; the test runs one after another too, never two at
+# once. The sanitized build comes first: its tests take the longest. A step's
+# output is shown whole when it ends. Every step's packages are installed
+# first, in one apt-get.
+SUITE_PACKAGES = clang-format $(BUILD_PACKAGES) $(TEST_PACKAGES) $(REAL_X_PACKAGES) $(PORTABLE_PACKAGES) \
+                 $(TIDY_PACKAGES) $(FUZZ_PACKAGES) $(PACKAGE_TEST_PACKAGES)
+test:
+	@scripts/ensure-packages $(SUITE_PACKAGES)
+	@$(MAKE) --no-print-directory -j --output-sync=target SUITE=1 \
+	  test-layout test-sanitize test-debug test-portable test-tidy test-fuzz test-package
 
 check: test
+
+# Within the suite: the builds in turn (sanitized, debug, release, portable
+# release, portable, fuzz, then clang-tidy, as costly as a build), and the
+# test runs in turn (sanitized, debug, portable, the package's). The fuzz
+# runs keep to their own turn, at the lower priority: each lasts its 10
+# seconds, whatever it gets done in them.
+ifdef SUITE
+BACKGROUND = nice -n 10
+debug-built: | sanitize-built
+build: | debug-built
+portable-release-built: | build
+portable-built: | portable-release-built
+fuzz-built: | portable-built
+test-tidy: | fuzz-built
+test-debug: | test-sanitize
+test-portable: | test-debug
+test-package: | test-portable
+endif
 
 # The folders of src/ include one way only, every escape sequence is composed
 # by the codec, and the code is formatted.
@@ -85,37 +117,46 @@ test-layout:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # The tests of the host and of the real programs.
-test-debug:
+test-debug: debug-built
+	ctest --test-dir $(BUILD)/debug --output-on-failure -j $(JOBS)
+
+# Configured once, for every step that uses it.
+debug-configured:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	$(TEST_CONFIGURE) -B $(BUILD)/debug -DTOLVARI_REAL_X=OFF $(HOST_TESTS_ONLY)
-	cmake --build $(BUILD)/debug
-	ctest --test-dir $(BUILD)/debug --output-on-failure -j $(JOBS)
+
+debug-built: debug-configured
+	$(BACKGROUND) cmake --build $(BUILD)/debug
 
 # Every test: the only build that runs the tests of pure code and those in
 # real X terminals.
-test-sanitize:
+test-sanitize: sanitize-built
+	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
+
+sanitize-built:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(REAL_X_PACKAGES)
 	$(TEST_CONFIGURE) -B $(BUILD)/sanitize -DTOLVARI_SANITIZE=ON -DTOLVARI_PURE_TESTS=ON -DTOLVARI_REAL_X=ON
-	cmake --build $(BUILD)/sanitize
-	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
+	$(BACKGROUND) cmake --build $(BUILD)/sanitize
 
 # The portable path (POSIX only: what macOS and the BSDs build), forced on
 # Linux: the tests of what differs on it (the host and the real programs),
 # then its release programs checked for the Linux-only calls (against the
 # Linux release build, where they must show).
-test-portable: build
-	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PORTABLE_PACKAGES)
-	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON $(HOST_TESTS_ONLY)
-	cmake --build $(BUILD)/portable
+test-portable: portable-built portable-release-built build
 	ctest --test-dir $(BUILD)/portable --output-on-failure -j $(JOBS)
-	@$(CONFIGURE) -B $(PORTABLE_RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
-	@cmake --build $(PORTABLE_RELEASE)
 	scripts/check-portable $(PORTABLE_RELEASE) $(RELEASE)
 
+portable-built:
+	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PORTABLE_PACKAGES)
+	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON $(HOST_TESTS_ONLY)
+	$(BACKGROUND) cmake --build $(BUILD)/portable
+
+portable-release-built:
+	@$(CONFIGURE) -B $(PORTABLE_RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
+	@$(BACKGROUND) cmake --build $(PORTABLE_RELEASE)
+
 # clang-tidy, the fuzz targets' short runs and the package's checks side by
-# side: none waits on another's time (each fuzz run lasts its 10 seconds,
-# whatever it gets done in them), and together they keep the machine's cores
-# busy. Their packages are installed first, one apt-get at a time.
+# side: none waits on another's time.
 test-tidy-fuzz-package:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(TIDY_PACKAGES) $(FUZZ_PACKAGES) \
 	  $(PACKAGE_TEST_PACKAGES)
@@ -125,21 +166,16 @@ test-tidy-fuzz-package:
 # from the debug build's compile_commands.json; any finding fails.
 test-tidy: debug-configured
 	@scripts/ensure-packages $(TIDY_PACKAGES)
-	scripts/check-tidy $(BUILD)/debug $(JOBS)
-
-# The debug build configured, once, for the steps that use it side by side.
-debug-configured:
-	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	@$(TEST_CONFIGURE) -B $(BUILD)/debug $(HOST_TESTS_ONLY) >/dev/null
+	$(BACKGROUND) scripts/check-tidy $(BUILD)/debug $(JOBS)
 
 # The package and an install, from the release build: their contents, lintian,
 # and the installed tolvari run in a pseudo-terminal (by the debug build's
 # install tests).
 # The packages are made under umask 077: their folders' modes must not follow it.
-test-package: debug-configured
-	@umask 077 && $(MAKE) --no-print-directory package
+test-package: build debug-configured
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(PACKAGE_TEST_PACKAGES)
-	@cmake --build $(BUILD)/debug --target install_tests
+	@umask 077 && $(MAKE_PACKAGES)
+	@$(BACKGROUND) cmake --build $(BUILD)/debug --target install_tests
 	scripts/check-package $(RELEASE) $(BUILD)/debug/bin/install_tests
 
 # Not part of `make test`: it measures, it does not pass or fail. The
@@ -162,11 +198,13 @@ pictures:
 	@$(BUILD)/debug/bin/real_x_pictures --gtest_brief=1
 
 # Every fuzz target for a few seconds, side by side.
-test-fuzz:
+test-fuzz: fuzz-built
+	$(BACKGROUND) ctest --test-dir $(BUILD)/fuzz --output-on-failure -j $(JOBS)
+
+fuzz-built:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 	$(FUZZ_CONFIGURE)
-	cmake --build $(BUILD)/fuzz
-	ctest --test-dir $(BUILD)/fuzz --output-on-failure -j $(JOBS)
+	$(BACKGROUND) cmake --build $(BUILD)/fuzz
 
 fuzz:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)

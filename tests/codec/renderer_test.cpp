@@ -5,13 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <optional>
 #include <random>
-#include <regex>
 
 #include "support/emulated_terminal.h"
 #include "support/headless_tolvari.h"
 #include "support/random_screens.h"
+#include "support/regular_expression.h"
 #include "support/screen_text.h"
 #include "support/terminal_models.h"
 
@@ -104,7 +106,7 @@ TerminalModel wrapsAtOnce(bool erasesInDefault = true) {
   return model;
 }
 
-TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
+std::vector<RendererCase> terminalKinds() {
   const RendererCase cases[] = {
       {"xterm", traits(true, true, true, ColorMode::kSixteen)},
       {"plain vt", traits(false, false, false, ColorMode::kSixteen)},
@@ -251,26 +253,53 @@ TEST(Renderer, ReproducesTheModelThroughEveryChangeAndTerminalKind) {
        400,
        R"(\x08|\x1b\[[0-9]+[ABCD])"},
   };
-  for (const RendererCase& c : cases) {
-    std::mt19937 random(20261222);
-    testing::EmulatedTerminal terminal(c.size.rows, c.size.columns, c.model);
-    Renderer renderer(c.traits, c.size);
-    TextScreen screen;
-    for (int step = 0; step < c.steps; ++step) {
-      for (int k = static_cast<int>(random() % 4); k >= 0; --k) testing::changeAtRandom(screen, random);
-      std::string out;
-      renderer.render(screen.contents(), out);
-      // What the plan was priced at is what it sent.
-      ASSERT_EQ(renderer.pricedBytes(), out.size()) << c.name << ", step " << step;
-      std::smatch sent;
-      if (c.never != nullptr && std::regex_search(out, sent, std::regex(c.never)))
-        FAIL() << c.name << ", step " << step << ": sent " << ::testing::PrintToString(sent.str());
-      terminal.feed(out);
-      const std::string differences = terminal.differencesFrom(screen.contents(), c.traits);
-      ASSERT_EQ(differences, "") << c.name << ", step " << step;
-    }
+  return {std::begin(cases), std::end(cases)};
+}
+
+void PrintTo(const RendererCase& c, std::ostream* out) { *out << c.name; }
+
+// The case's name as a test's: its letters and digits, the rest as one
+// underscore.
+std::string testName(const char* name) {
+  std::string result;
+  for (const char* c = name; *c != '\0'; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c)) != 0)
+      result += *c;
+    else if (!result.empty() && result.back() != '_')
+      result += '_';
+  }
+  return result;
+}
+
+// One test per kind of terminal, so that they run side by side.
+class RendererOnEveryKind : public ::testing::TestWithParam<RendererCase> {};
+
+TEST_P(RendererOnEveryKind, ReproducesTheModelThroughEveryChange) {
+  const RendererCase& c = GetParam();
+  std::mt19937 random(20261222);
+  testing::EmulatedTerminal terminal(c.size.rows, c.size.columns, c.model);
+  Renderer renderer(c.traits, c.size);
+  TextScreen screen;
+  std::optional<testing::RegularExpression> never;
+  if (c.never != nullptr) never.emplace(c.never);
+  for (int step = 0; step < c.steps; ++step) {
+    for (int k = static_cast<int>(random() % 4); k >= 0; --k) testing::changeAtRandom(screen, random);
+    std::string out;
+    renderer.render(screen.contents(), out);
+    // What the plan was priced at is what it sent.
+    ASSERT_EQ(renderer.pricedBytes(), out.size()) << c.name << ", step " << step;
+    if (const std::optional<std::string> sent = never ? never->find(out) : std::nullopt)
+      FAIL() << c.name << ", step " << step << ": sent " << ::testing::PrintToString(*sent);
+    terminal.feed(out);
+    const std::string differences = terminal.differencesFrom(screen.contents(), c.traits);
+    ASSERT_EQ(differences, "") << c.name << ", step " << step;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Terminals, RendererOnEveryKind, ::testing::ValuesIn(terminalKinds()),
+                         [](const ::testing::TestParamInfo<RendererCase>& c) {
+                           return testName(c.param.name);
+                         });
 
 TEST(Renderer, EmitsNothingWhenNothingChangedAndLittleForOneCell) {
   Renderer renderer(traits(true, true, true, ColorMode::kSixteen));

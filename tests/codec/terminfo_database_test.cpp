@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "drill_screen/drill_screen.h"
 #include "support/every_screen.h"
 #include "support/headless_tolvari.h"
+#include "support/regular_expression.h"
 #include "tolvari/tolvari_program.h"
 
 namespace tolvari::codec {
@@ -89,13 +89,13 @@ std::string sessionOutput(const TerminalTraits& traits) {
 // terminal. Nothing else: every move, erase, colour and rendition sent
 // elsewhere is one the entry declares.
 bool measuredOrFixed(const std::string& sequence, const std::string& term, const TerminalTraits& traits) {
-  static const std::regex kRepeat("\x1b\\[[0-9]*b");
-  static const std::regex kErase("\x1b\\[[0-9]*X");
-  static const std::regex kColumn("\x1b\\[[0-9]*G");
-  static const std::regex kPalette("\x1b\\[[34]8;5;[0-9]+");
-  static const std::regex kTrue("\x1b\\[[34]8;2;[0-9;]+");
-  static const std::regex kBright("\x1b\\[9[0-7]");
-  const auto is = [&](const std::regex& pattern) { return std::regex_match(sequence, pattern); };
+  static const testing::RegularExpression kRepeat("\x1b\\[[0-9]*b");
+  static const testing::RegularExpression kErase("\x1b\\[[0-9]*X");
+  static const testing::RegularExpression kColumn("\x1b\\[[0-9]*G");
+  static const testing::RegularExpression kPalette("\x1b\\[[34]8;5;[0-9]+");
+  static const testing::RegularExpression kTrue("\x1b\\[[34]8;2;[0-9;]+");
+  static const testing::RegularExpression kBright("\x1b\\[9[0-7]");
+  const auto is = [&](const testing::RegularExpression& pattern) { return pattern.matches(sequence); };
   // Measured in real tmux and GNU screen (tests/real_terminals), whose
   // entries declare less: tmux repeats after an ASCII character (REP) and
   // blanks with ECH; both move to a column (CHA) and pass the 256-colour

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "support/command_output.h"
+#include "support/regular_expression.h"
 #include "support/terminfo_database.h"
 
 #ifdef TOLVARI_TERMINFO_LIBRARY
 #include <algorithm>
-#include <regex>
 
 #include "support/terminfo_library.h"
 #endif
@@ -81,8 +81,8 @@ TEST(TerminfoEntry, ReadsWhatInfocmpReadsOfEachEntry) {
 std::string form(const testing::LibraryEntry& entry, const char* name) {
   const auto found = entry.strings.find(name);
   if (found == entry.strings.end()) return {};
-  static const std::regex kDelay("\\$<[^>]*>");
-  return std::regex_replace(found->second, kDelay, "");
+  static const testing::RegularExpression kDelay("\\$<[^>]*>");
+  return kDelay.replaced(found->second, "");
 }
 
 // How many of the ANSI colours (16, the first 8, or none) a pair of colour
@@ -141,10 +141,10 @@ TEST(TerminfoEntry, ReadsTheMovesColoursAndRenditionsTheLibraryReads) {
     EXPECT_EQ(read->moves.backOne, read->moves.back || is("cub1", {"\x1b[D", "\x1b[1D"}));
     EXPECT_EQ(read->bold, is("bold", {"\x1b[1m"}));
     EXPECT_EQ(read->reverseVideo, is("rev", {"\x1b[7m"}) || is("smso", {"\x1b[7m"}));
-    static const std::regex reset("\x1b\\[(0?m|0;)");
-    EXPECT_EQ(read->resetsRendition, std::regex_search(form(*library, "sgr0"), reset) ||
-                                         std::regex_search(form(*library, "rmso"), reset) ||
-                                         std::regex_search(form(*library, "rmul"), reset));
+    static const testing::RegularExpression reset("\x1b\\[(0?m|0;)");
+    EXPECT_EQ(read->resetsRendition, reset.find(form(*library, "sgr0")) ||
+                                         reset.find(form(*library, "rmso")) ||
+                                         reset.find(form(*library, "rmul")));
     const int ansi = std::min(std::max(ansiColorsPut(*library, "setaf", "setab", false),
                                        ansiColorsPut(*library, "setf", "setb", true)),
                               library->colors >= 16  ? 16

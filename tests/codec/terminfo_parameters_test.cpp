@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "support/regular_expression.h"
 #include "support/terminfo_database.h"
 
 #ifdef TOLVARI_TERMINFO_LIBRARY
@@ -76,7 +76,8 @@ TEST(TerminfoParameters, PutInAsTheLibraryPutsThemForTheWholeDatabase) {
       // The library keeps its static variables (A-Z) from one call to the
       // next, set by the calls before (the renditions' sgr): an answer of
       // its own history, where every one starts at 0 here.
-      if (std::regex_search(value, std::regex("%g[A-Z]"))) continue;
+      static const testing::RegularExpression kStaticVariable("%g[A-Z]");
+      if (kStaticVariable.find(value)) continue;
       ++compared;
       const bool places = name == "cup" || name == "csr";
       for (const int first : places ? std::span<const int>(kPlaces) : std::span<const int>(kNumbers)) {

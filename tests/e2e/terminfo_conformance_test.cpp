@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "support/every_screen.h"
 #include "support/headless_tolvari.h"
 #include "support/pty_terminal.h"
+#include "support/regular_expression.h"
 #include "support/terminfo_database.h"
 
 namespace tolvari {
@@ -49,18 +49,22 @@ void PrintTo(const ConformanceCase& c, std::ostream* out) { *out << c.term; }
 bool isException(const std::string& name, const std::string& sequence) {
   // 256-colour entries where the entry declares 8: xterm, tmux and GNU
   // screen show them (tmux and GNU screen measured in tests/real_terminals).
-  if (name == "256 colours") return std::regex_match(sequence, std::regex("\x1b\\[[34]8;5;[0-9]+"));
+  static const testing::RegularExpression kPalette("\x1b\\[[34]8;5;[0-9]+");
+  if (name == "256 colours") return kPalette.matches(sequence);
   // 24-bit colour always in the semicolon form: direct-colour entries give
   // the colon form, and the values below 8 (black) as ANSI colour numbers,
   // which would show the theme's colour rather than the PC's black; tmux
   // (measured) and xterm take this form too.
-  if (name == "24-bit semicolons") return std::regex_match(sequence, std::regex("\x1b\\[[34]8;2;[0-9;]+"));
+  static const testing::RegularExpression kTrue("\x1b\\[[34]8;2;[0-9;]+");
+  if (name == "24-bit semicolons") return kTrue.matches(sequence);
   // The Linux console takes 90-97 as its bright colours, as its manual
   // (console_codes(4)) gives them, though its entry declares 8.
-  if (name == "bright colours") return std::regex_match(sequence, std::regex("\x1b\\[9[0-7]"));
+  static const testing::RegularExpression kBright("\x1b\\[9[0-7]");
+  if (name == "bright colours") return kBright.matches(sequence);
   // tmux honours REP after an ASCII character, ECH and erasing in colour
   // though its entries declare none (measured in tests/real_terminals).
-  if (name == "tmux repeat") return std::regex_match(sequence, std::regex("\x1b\\[[0-9]*[bX]"));
+  static const testing::RegularExpression kRepeatOrErase("\x1b\\[[0-9]*[bX]");
+  if (name == "tmux repeat") return kRepeatOrErase.matches(sequence);
   // Everywhere: the alternate screen and the shown cursor are DEC private
   // modes, ignored by a terminal that lacks them; ESC ( B hands back the
   // ASCII set however the terminal's sets were left; CAN ends a sequence the

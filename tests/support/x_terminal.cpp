@@ -11,9 +11,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <regex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
+
+#include "support/regular_expression.h"
 
 namespace tolvari::testing {
 
@@ -72,9 +74,10 @@ std::string keyTyping(char c) {
 }
 
 int number(const std::string& text, const char* label) {
-  std::smatch match;
-  if (!std::regex_search(text, match, std::regex(std::string(label) + ":\\s*(-?[0-9]+)"))) return -1;
-  return std::atoi(match[1].str().c_str());
+  const std::optional<std::string> found =
+      RegularExpression(std::string(label) + ":\\s*(-?[0-9]+)").find(text, 1);
+  if (!found) return -1;
+  return std::atoi(found->c_str());
 }
 
 }  // namespace
