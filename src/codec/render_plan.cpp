@@ -147,13 +147,9 @@ inline std::size_t RenderPlan::bridgeBytes(const TerminalState& state, int row, 
   return static_cast<std::size_t>(stretches.bytesFrom[from] - stretches.bytesFrom[column]);
 }
 
-inline std::size_t RenderPlan::moveBytes(const TerminalState& state, int row, int column) const {
-  return encoder_->moveBytes(state, row, column);
-}
-
 bool RenderPlan::bridges(const TerminalState& state, int row, int column) const {
   const std::size_t bridged = bridgeBytes(state, row, column);
-  return bridged != kNoBridge && bridged <= moveBytes(state, row, column);
+  return bridged != kNoBridge && bridged <= encoder_->moveBytes(state, row, column);
 }
 
 void RenderPlan::bridge(TerminalState& state, int column, ByteSink& sink) const {
@@ -422,14 +418,15 @@ inline std::size_t RenderPlan::stepBytes(const TerminalState& from, const Piece&
   // As step writes it: the cells between written again where that is no
   // dearer than the move; the pen and the set at the bytes their changes
   // were counted at.
-  std::size_t bytes = std::min(moveBytes(from, to.row, to.first), bridgeBytes(from, to.row, to.first));
+  std::size_t bytes =
+      std::min(encoder_->moveBytes(from, to.row, to.first), bridgeBytes(from, to.row, to.first));
   bytes += penChanges[penIndex_[penSlot(to.pen)]];
   if (to.entry != Charset::kEither && to.entry != from.charset) bytes += selectBytes_;
   return bytes;
 }
 
 std::size_t RenderPlan::stepBytes(const TerminalState& from, const Piece* to) const {
-  if (to == nullptr) return moveBytes(from, cursorRow_, cursorColumn_);
+  if (to == nullptr) return encoder_->moveBytes(from, cursorRow_, cursorColumn_);
   return stepBytes(from, *to, penChangesFrom(from.pen));
 }
 

@@ -128,12 +128,11 @@ class RenderPlan {
   void selectFor(TerminalState& state, Charset charset, Piece& piece, bool& entryOpen, ByteSink& sink) const;
   // Whether the cursor goes on to a column of its row by writing the cells
   // up to it again (in the pen and set in use) rather than by a move: where
-  // that is possible and no dearer. What writing them sends (kNoBridge
-  // where they cannot be written so), and what the move does.
+  // that is possible and no dearer than the move. What writing them sends
+  // (kNoBridge where they cannot be written so).
   bool bridges(const TerminalState& state, int row, int column) const;
   static constexpr std::size_t kNoBridge = SIZE_MAX;
   std::size_t bridgeBytes(const TerminalState& state, int row, int column) const;
-  std::size_t moveBytes(const TerminalState& state, int row, int column) const;
   void bridge(TerminalState& state, int column, ByteSink& sink) const;
   // From the state a piece (or the start) leaves to the start of piece to,
   // with its pen and set; to the final cursor when to is none.
