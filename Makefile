@@ -20,7 +20,6 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 RELEASE = $(BUILD)/release
-PORTABLE_RELEASE = $(BUILD)/portable-release
 CONFIGURE = cmake -S . -G Ninja -Wno-dev
 TEST_CONFIGURE = $(CONFIGURE) -DCMAKE_BUILD_TYPE=Debug -DTOLVARI_WERROR=ON -DBUILD_TESTING=ON -DTOLVARI_REQUIRE_TESTS=ON
 # The tests of pure code run once, in the sanitized build; the debug and the
@@ -45,7 +44,7 @@ FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-tidy \
         test-tidy-fuzz-package test-package debug-configured install uninstall package bench fuzz format clean \
-        pictures debug-built sanitize-built portable-built portable-release-built fuzz-built
+        pictures debug-built sanitize-built portable-built fuzz-built
 
 build:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
@@ -90,8 +89,8 @@ test:
 
 check: test
 
-# Within the suite: the builds in turn (sanitized, debug, release, portable
-# release, portable, fuzz, then clang-tidy, as costly as a build), and the
+# Within the suite: the builds in turn (sanitized, debug, release, portable,
+# fuzz, then clang-tidy, as costly as a build), and the
 # test runs in turn (sanitized, debug, portable, the package's). The fuzz
 # runs keep to their own turn, at the lower priority: each lasts its 10
 # seconds, whatever it gets done in them.
@@ -99,8 +98,7 @@ ifdef SUITE
 BACKGROUND = nice -n 10
 debug-built: | sanitize-built
 build: | debug-built
-portable-release-built: | build
-portable-built: | portable-release-built
+portable-built: | build
 fuzz-built: | portable-built
 test-tidy: | fuzz-built
 test-debug: | test-sanitize
@@ -140,20 +138,18 @@ sanitize-built:
 
 # The portable path (POSIX only: what macOS and the BSDs build), forced on
 # Linux: the tests of what differs on it (the host and the real programs),
-# then its release programs checked for the Linux-only calls (against the
-# Linux release build, where they must show).
-test-portable: portable-built portable-release-built build
+# then its programs checked for the Linux-only calls, against the Linux
+# debug build's, where they must show. Both builds are unoptimised, so a call
+# in code that an optimised link might drop still shows: no release build of
+# the portable path is needed for the check.
+test-portable: portable-built debug-built
 	ctest --test-dir $(BUILD)/portable --output-on-failure -j $(JOBS)
-	scripts/check-portable $(PORTABLE_RELEASE) $(RELEASE)
+	scripts/check-portable $(BUILD)/portable $(BUILD)/debug
 
 portable-built:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PORTABLE_PACKAGES)
 	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON $(HOST_TESTS_ONLY)
 	$(BACKGROUND) cmake --build $(BUILD)/portable
-
-portable-release-built:
-	@$(CONFIGURE) -B $(PORTABLE_RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTOLVARI_PORTABLE=ON >/dev/null
-	@$(BACKGROUND) cmake --build $(PORTABLE_RELEASE)
 
 # clang-tidy, the fuzz targets' short runs and the package's checks side by
 # side: none waits on another's time.
