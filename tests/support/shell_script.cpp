@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,6 +49,11 @@ std::string readFile(const std::string& path) {
   return text.str();
 }
 
+// By posix_spawn, not fork: a sanitized test program maps a great deal of
+// memory, and copying its page tables for a fork (then the faults on the
+// pages it shares) costs far more than the command it starts. These tests
+// start thousands: every look at a real terminal runs tmux. (The tests in
+// real terminals took 56 s of CPU time this way with fork, 21 s with it.)
 pid_t spawn(const std::vector<std::string>& command, const std::vector<std::string>& environment, int out,
             int keep) {
   std::vector<char*> argv;
@@ -55,21 +62,17 @@ pid_t spawn(const std::vector<std::string>& command, const std::vector<std::stri
   std::vector<char*> envp;
   for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error("fork failed");
-  if (child == 0) {
-    const int null = open("/dev/null", O_RDONLY);
-    dup2(null, STDIN_FILENO);
-    dup2(out, STDOUT_FILENO);
-    dup2(out, STDERR_FILENO);
-    if (keep == 3) {
-      fcntl(3, F_SETFD, 0);  // kept open across the exec
-    } else if (keep >= 0) {
-      dup2(keep, 3);
-    }
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
-  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, out, STDERR_FILENO);
+  // Onto itself (keep 3) it only clears close-on-exec, so it is kept.
+  if (keep >= 0) posix_spawn_file_actions_adddup2(&actions, keep, 3);
+  pid_t child = -1;
+  const int error = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (error != 0) throw std::runtime_error("cannot start " + command[0] + ": " + std::strerror(error));
   return child;
 }
 
