@@ -8,3 +8,4 @@ add_library(tolvari_x_support STATIC ${CMAKE_CURRENT_LIST_DIR}/x_terminal.cpp ${
                                      ${CMAKE_CURRENT_LIST_DIR}/x_script.cpp ${CMAKE_CURRENT_LIST_DIR}/font_joins.cpp)
 target_include_directories(tolvari_x_support PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(tolvari_x_support PUBLIC tolvari_tmux_support tolvari_test_support PRIVATE tolvari_warnings)
+tolvari_test_batches(tolvari_x_support)
