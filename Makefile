@@ -197,10 +197,14 @@ pictures:
 test-fuzz: fuzz-built
 	$(BACKGROUND) ctest --test-dir $(BUILD)/fuzz --output-on-failure -j $(JOBS)
 
+# Only the fuzz targets and what they link: no fuzz target runs the host or
+# the programs, and clang's warnings on those are errors in the clang-tidy
+# step already (it reads every file of src/ with clang, with the debug
+# build's flags, -Werror among them).
 fuzz-built:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 	$(FUZZ_CONFIGURE)
-	$(BACKGROUND) cmake --build $(BUILD)/fuzz
+	$(BACKGROUND) cmake --build $(BUILD)/fuzz --target fuzz_targets
 
 fuzz:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
