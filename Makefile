@@ -44,12 +44,15 @@ FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 .PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-tidy \
         test-tidy-fuzz-package test-package debug-configured install uninstall package bench fuzz format clean \
-        pictures debug-built sanitize-built portable-built fuzz-built
+        pictures debug-built sanitize-built portable-built fuzz-built release-configured portable-configured \
+        fuzz-configured
 
-build:
+build: release-configured
+	@$(BACKGROUND) cmake --build $(RELEASE)
+
+release-configured:
 	@scripts/ensure-packages $(BUILD_PACKAGES)
 	@$(CONFIGURE) -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-	@$(BACKGROUND) cmake --build $(RELEASE)
 
 run: build
 	@$(RELEASE)/bin/tolvari
@@ -93,7 +96,9 @@ check: test
 # fuzz, then clang-tidy, as costly as a build), and the
 # test runs in turn (sanitized, debug, portable, the package's). The fuzz
 # runs keep to their own turn, at the lower priority: each lasts its 10
-# seconds, whatever it gets done in them.
+# seconds, whatever it gets done in them. Each build is configured at the
+# start, side by side with the others (a second or so of one core each),
+# not in its turn.
 ifdef SUITE
 BACKGROUND = nice -n 10
 debug-built: | sanitize-built
@@ -146,9 +151,11 @@ test-portable: portable-built debug-built
 	ctest --test-dir $(BUILD)/portable --output-on-failure -j $(JOBS)
 	scripts/check-portable $(BUILD)/portable $(BUILD)/debug
 
-portable-built:
+portable-configured:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(PORTABLE_PACKAGES)
 	$(TEST_CONFIGURE) -B $(BUILD)/portable -DTOLVARI_PORTABLE=ON $(HOST_TESTS_ONLY)
+
+portable-built: portable-configured
 	$(BACKGROUND) cmake --build $(BUILD)/portable
 
 # clang-tidy, the fuzz targets' short runs and the package's checks side by
@@ -201,9 +208,11 @@ test-fuzz: fuzz-built
 # the programs, and clang's warnings on those are errors in the clang-tidy
 # step already (it reads every file of src/ with clang, with the debug
 # build's flags, -Werror among them).
-fuzz-built:
+fuzz-configured:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(FUZZ_PACKAGES)
 	$(FUZZ_CONFIGURE)
+
+fuzz-built: fuzz-configured
 	$(BACKGROUND) cmake --build $(BUILD)/fuzz --target fuzz_targets
 
 fuzz:
