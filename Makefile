@@ -43,9 +43,9 @@ FUZZ_CONFIGURE = $(CONFIGURE) -B $(BUILD)/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
                  -DTOLVARI_WERROR=ON -DTOLVARI_FUZZ=ON -DBUILD_TESTING=OFF
 
 .PHONY: build run test check test-layout test-debug test-sanitize test-portable test-fuzz test-tidy \
-        test-tidy-fuzz-package test-package debug-configured install uninstall package bench fuzz format clean \
+        test-package debug-configured install uninstall package bench fuzz format clean \
         pictures debug-built sanitize-built portable-built fuzz-built release-configured portable-configured \
-        fuzz-configured
+        fuzz-configured sanitize-configured
 
 build: release-configured
 	@$(BACKGROUND) cmake --build $(RELEASE)
@@ -136,9 +136,11 @@ debug-built: debug-configured
 test-sanitize: sanitize-built
 	ctest --test-dir $(BUILD)/sanitize --output-on-failure -j $(JOBS)
 
-sanitize-built:
+sanitize-configured:
 	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(REAL_X_PACKAGES)
 	$(TEST_CONFIGURE) -B $(BUILD)/sanitize -DTOLVARI_SANITIZE=ON -DTOLVARI_PURE_TESTS=ON -DTOLVARI_REAL_X=ON
+
+sanitize-built: sanitize-configured
 	$(BACKGROUND) cmake --build $(BUILD)/sanitize
 
 # The portable path (POSIX only: what macOS and the BSDs build), forced on
@@ -157,13 +159,6 @@ portable-configured:
 
 portable-built: portable-configured
 	$(BACKGROUND) cmake --build $(BUILD)/portable
-
-# clang-tidy, the fuzz targets' short runs and the package's checks side by
-# side: none waits on another's time.
-test-tidy-fuzz-package:
-	@scripts/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(TIDY_PACKAGES) $(FUZZ_PACKAGES) \
-	  $(PACKAGE_TEST_PACKAGES)
-	@$(MAKE) --no-print-directory -j3 --output-sync=target test-tidy test-fuzz test-package
 
 # The checks of .clang-tidy over every source file of src/, side by side,
 # from the debug build's compile_commands.json; any finding fails.
